@@ -1,0 +1,93 @@
+// brazzo: plays Brazzo Tundrel at a prompt, or runs a script of driver commands.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/game_scenes.h"
+#include "platform/clock.h"
+#include "platform/driver.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sqlite_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kLogName = "brazzo.log";
+constexpr const char* kPreviousLogName = "brazzo-prev.log";
+
+// Log lines go to <save-dir>/brazzo.log, flushed line by line so a crash keeps them. The last
+// run's log is kept beside it, so a bug report can carry the run that went wrong.
+void openLog(const fs::path& saveDir) {
+  std::error_code ec;
+  if (fs::exists(saveDir / kLogName, ec)) fs::rename(saveDir / kLogName, saveDir / kPreviousLogName, ec);
+  auto file = std::make_shared<std::ofstream>(saveDir / kLogName, std::ios::trunc);
+  if (!*file) {
+    std::cerr << "brazzo: cannot write " << (saveDir / kLogName).string() << "; the log is not kept\n";
+    return;
+  }
+  platform::setLogSink([file](std::string_view line) {
+    *file << line << '\n';
+    file->flush();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const platform::ParsedOptions parsed = platform::parseDriverOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "brazzo: " << parsed.error << '\n' << platform::driverUsage() << '\n';
+    return 2;
+  }
+  const platform::DriverOptions& opt = parsed.options;
+  if (opt.help) {
+    std::cout << platform::driverHelp();
+    return 0;
+  }
+  if (opt.version) {
+    std::cout << "brazzo " BRAZZO_VERSION "\n";
+    return 0;
+  }
+
+  const fs::path saveDir = opt.saveDir.empty() ? platform::defaultSaveDir() : opt.saveDir;
+  std::error_code ec;
+  fs::create_directories(saveDir, ec);
+  openLog(saveDir);
+  platform::log("brazzo " BRAZZO_VERSION " starts, saving in " + saveDir.string());
+
+  // Without --seed every run plays differently; the seed is logged so that the run can be
+  // replayed with --seed.
+  const uint32_t seed = opt.seed ? *opt.seed : std::random_device{}();
+  platform::random().seed(seed);
+  platform::log("random seed " + std::to_string(seed));
+  if (opt.clock) platform::localClock().set(*platform::LocalDateTime::parseRoundTrip(*opt.clock));
+
+  platform::OpenedStore opened = platform::openStoreFile(saveDir / platform::kStoreFileName);
+  if (!opened.message.empty()) std::cerr << "brazzo: " << opened.message << '\n';
+
+  int status = 0;
+  {
+    platform::Engine engine(opened.store.get());
+    registerGameScenes(engine, GameOptions{saveDir, seed});
+    if (const std::string first = firstSceneName(); !first.empty()) {
+      if (engine.loadScene(first))
+        engine.flushSceneChange();
+      else
+        std::cerr << "brazzo: the first scene \"" << first << "\" is not registered\n";
+    }
+    platform::Driver driver(engine, std::cout, std::cerr);
+    status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
+  }
+  platform::log("brazzo quits");
+  platform::setLogSink(nullptr);
+  return status;
+}

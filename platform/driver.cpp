@@ -1,0 +1,770 @@
+#include "platform/driver.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// JSON text that never throws: bytes that are not UTF-8 (a key typed in a script, a damaged
+// saved string) show as replacement characters instead of failing the whole command.
+std::string toText(const Json& j, int indent = -1) {
+  return j.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string jsonQuoted(std::string_view s) { return toText(Json(std::string(s))); }
+
+bool parseDouble(std::string_view s, double& out) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+template <class Int>
+bool parseInt(std::string_view s, Int& out) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool allDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+// Every live object that is active in the hierarchy, in draw order: scene roots first, then the
+// ones that survive scene changes.
+void activeObjects(const GameObject& o, std::vector<const GameObject*>& out) {
+  if (o.isDestroyed() || !o.activeSelf()) return;
+  out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) activeObjects(*o.child(i), out);
+}
+
+std::vector<const GameObject*> activeObjects(const Engine& engine) {
+  std::vector<const GameObject*> out;
+  for (const GameObject* root : engine.roots()) activeObjects(*root, out);
+  return out;
+}
+
+bool live(const Component& c) { return !c.isDestroyed() && c.enabled(); }
+
+bool hasActiveBlocker(const GameObject& o) {
+  for (auto& c : o.components())
+    if (live(*c) && c->isFullScreenBlocker()) return true;
+  return false;
+}
+
+// The first shown text on the object or below it (a button's label).
+const Text* labelOf(const GameObject& o) {
+  if (auto* t = o.getComponent<Text>(); t && t->enabled()) return t;
+  for (auto* t : o.getComponentsInChildren<Text>())
+    if (t->enabled()) return t;
+  return nullptr;
+}
+
+// The nearest object on the way up that is switched off itself.
+const GameObject* switchedOff(const GameObject& o) {
+  for (const GameObject* a = &o; a; a = a->parent())
+    if (!a->activeSelf()) return a;
+  return nullptr;
+}
+
+std::string oneLine(std::string s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- options
+
+ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  DriverOptions& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (name.rfind("--", 0) == 0) {
+      if (size_t eq = name.find('='); eq != std::string::npos) {
+        inlineValue = name.substr(eq + 1);
+        name.resize(eq);
+      }
+    }
+    auto value = [&](std::string& into) -> bool {
+      if (inlineValue) {
+        into = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        into = args[++i];
+      } else {
+        r.error = name + " needs a value";
+        return false;
+      }
+      return true;
+    };
+    auto flag = [&]() -> bool {
+      if (!inlineValue) return true;
+      r.error = name + " takes no value";
+      return false;
+    };
+    std::string v;
+    if (name == "--help" || name == "-h") {
+      if (!flag()) return r;
+      o.help = true;
+    } else if (name == "--version") {
+      if (!flag()) return r;
+      o.version = true;
+    } else if (name == "--step") {
+      if (!flag()) return r;
+      o.step = true;
+    } else if (name == "--save-dir") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--save-dir needs a folder";
+        return r;
+      }
+      o.saveDir = v;
+    } else if (name == "--seed") {
+      if (!value(v)) return r;
+      uint32_t seed = 0;
+      if (!allDigits(v) || !parseInt(v, seed)) {
+        r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        return r;
+      }
+      o.seed = seed;
+    } else if (name == "--clock") {
+      if (!value(v)) return r;
+      if (!LocalDateTime::parseRoundTrip(v)) {
+        r.error = "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not '" + v + "'";
+        return r;
+      }
+      o.clock = v;
+    } else if (name == "--script") {
+      if (!value(v)) return r;
+      if (v.empty()) {
+        r.error = "--script needs a file";
+        return r;
+      }
+      o.script = v;
+    } else {
+      r.error = (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] + "'";
+      return r;
+    }
+  }
+  return r;
+}
+
+std::string driverUsage() {
+  return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--script FILE] "
+         "[--help] [--version]";
+}
+
+namespace {
+std::string commandList() {
+  std::ostringstream s;
+  for (const auto& c : Driver::commands()) {
+    std::string form(c.name);
+    if (!c.params.empty()) form += " " + std::string(c.params);
+    s << "  " << std::left << std::setw(36) << form << c.summary << '\n';
+  }
+  return s.str();
+}
+}  // namespace
+
+std::string driverHelp() {
+  std::ostringstream s;
+  s << driverUsage() << "\n\n"
+    << "Plays Brazzo Tundrel at a prompt, or runs a script of the same commands.\n\n"
+    << "Options:\n"
+    << "  --save-dir DIR   where the saved game and brazzo.log live\n"
+    << "                   (default: $XDG_DATA_HOME/brazzo-tundrel or ~/.local/share/brazzo-tundrel)\n"
+    << "  --seed N         seeds the random numbers, so that a run replays exactly\n"
+    << "  --clock TIME     sets the local clock, e.g. 2026-12-27T10:15:30.0000000+01:00\n"
+    << "  --step           at the prompt, game time passes only on wait and frames\n"
+    << "  --script FILE    runs the commands in FILE; a failing line stops the run with\n"
+    << "                   FILE:LINE: reason and exit status 2\n"
+    << "  --help, --version\n\n"
+    << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
+    << commandList();
+  return s.str();
+}
+
+// ---------------------------------------------------------------- the command table
+
+const std::vector<Driver::Command>& Driver::commands() {
+  static const std::vector<Command> table = {
+      {"tap", "PATH|N", "taps an object by path (Canvas/PauseDialog/Yes) or screen number; one frame runs",
+       1, false, &Driver::cmdTap},
+      {"key", "escape", "presses the back key; one frame runs", 1, false, &Driver::cmdKey},
+      {"wait", "SECONDS", "lets game time pass, frame by frame", 1, false, &Driver::cmdWait},
+      {"frames", "N", "runs N frames", 1, false, &Driver::cmdFrames},
+      {"pause", "", "the application goes to the background", 0, false, &Driver::cmdPause},
+      {"resume", "", "the application comes back", 0, false, &Driver::cmdResume},
+      {"clock set", "TIME", "sets the local clock (2026-12-27T10:15:30.0000000+01:00)", 1, false,
+       &Driver::cmdClockSet},
+      {"clock move", "SECONDS", "moves the local clock (-3600 back an hour, +86400 on a day)", 1,
+       false, &Driver::cmdClockMove},
+      {"online", "on|off", "the network comes or goes", 1, false, &Driver::cmdOnline},
+      {"dump", "", "prints everything visible as one JSON document", 0, true, &Driver::cmdDump},
+      {"prefs", "", "prints the saved game as one JSON object", 0, true, &Driver::cmdPrefs},
+      {"prefs get", "KEY", "prints one saved value (null when not set)", 1, true,
+       &Driver::cmdPrefsGet},
+      {"prefs set", "KEY int|string VALUE", "writes one saved value", 3, false,
+       &Driver::cmdPrefsSet},
+      {"expect scene", "NAME", "fails unless NAME is the active scene", 1, true,
+       &Driver::cmdExpectScene},
+      {"expect prefs", "KEY VALUE", "fails unless the saved value of KEY is VALUE", 2, true,
+       &Driver::cmdExpectPrefs},
+      {"expect text", "PATH TEXT", "fails unless the object shows TEXT", 2, true,
+       &Driver::cmdExpectText},
+      {"expect active", "PATH", "fails unless the object is active", 1, true,
+       &Driver::cmdExpectActive},
+      {"expect inactive", "PATH", "fails unless the object exists and is not active", 1, true,
+       &Driver::cmdExpectInactive},
+      {"expect absent", "PATH", "fails while an object is at PATH (active or not)", 1, true,
+       &Driver::cmdExpectAbsent},
+      {"expect log", "FRAGMENT", "fails unless a recent log line contains FRAGMENT", 1, true,
+       &Driver::cmdExpectLog},
+      {"screen", "", "prints the text view of the screen", 0, true, &Driver::cmdScreen},
+      {"help", "", "lists the commands", 0, true, &Driver::cmdHelp},
+      {"quit", "", "quits the application (the saved game is written)", 0, false, &Driver::cmdQuit},
+  };
+  return table;
+}
+
+Driver::Driver(Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {}
+
+Driver::Args Driver::split(std::string_view line, std::string& error) {
+  Args out;
+  std::string cur;
+  bool inToken = false, inQuote = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inQuote) {
+      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        cur += line[++i];
+      } else if (c == '"') {
+        inQuote = false;
+      } else {
+        cur += c;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inQuote = inToken = true;
+    } else if (c == '#' && !inToken) {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (inToken) out.push_back(std::move(cur));
+      cur.clear();
+      inToken = false;
+    } else {
+      cur += c;
+      inToken = true;
+    }
+  }
+  if (inQuote) {
+    error = "a double quote is not closed";
+    return {};
+  }
+  if (inToken) out.push_back(std::move(cur));
+  return out;
+}
+
+Driver::Outcome Driver::dispatch(const Args& words, bool* showsOnly) {
+  const Command* match = nullptr;
+  bool firstWordKnown = false;
+  std::string forms;
+  for (const auto& c : commands()) {
+    const size_t blank = c.name.find(' ');
+    const std::string_view first = c.name.substr(0, blank);
+    if (first != words[0]) continue;
+    firstWordKnown = true;
+    forms += (forms.empty() ? "" : " | ") + std::string(c.name) +
+             (c.params.empty() ? "" : " " + std::string(c.params));
+    if (blank == std::string_view::npos) {
+      if (!match) match = &c;
+    } else if (words.size() > 1 && c.name.substr(blank + 1) == words[1]) {
+      match = &c;  // a two-word form wins over the bare word
+      break;
+    }
+  }
+  if (!firstWordKnown) return Outcome::fail("unknown command '" + words[0] + "' (help lists the commands)");
+  if (!match) return Outcome::fail("usage: " + forms);
+  const size_t nameWords = match->name.find(' ') == std::string_view::npos ? 1 : 2;
+  if (words.size() != nameWords + match->argCount) {
+    // A bare word that also has two-word forms ("prefs" / "prefs get"): name them all.
+    std::string usage = std::string(match->name) + (match->params.empty() ? "" : " " + std::string(match->params));
+    return Outcome::fail("usage: " + (nameWords == 1 && forms != usage ? forms : usage));
+  }
+  if (showsOnly) *showsOnly = match->showsOnly;
+  if (engine_.quitRequested()) return Outcome::fail("the application has quit; nothing more runs");
+  const Args args(words.begin() + long(nameWords), words.end());
+  return (this->*(match->handler))(args);
+}
+
+Driver::Outcome Driver::execute(std::string_view line) {
+  std::string error;
+  Args words = split(line, error);
+  if (!error.empty()) return Outcome::fail(error);
+  if (words.empty()) return {};
+  try {
+    return dispatch(words, nullptr);
+  } catch (const std::exception& e) {
+    return Outcome::fail(std::string("the game failed: ") + e.what());
+  }
+}
+
+// ---------------------------------------------------------------- input and time
+
+Driver::Outcome Driver::cmdTap(const Args& a) {
+  const std::string& target = a[0];
+  GameObject* o = nullptr;
+  if (interactive_ && allDigits(target)) {
+    size_t n = 0;
+    if (!parseInt(target, n) || n < 1 || n > listing_.size())
+      return Outcome::fail("there is no [" + target + "] on the screen");
+    o = listing_[n - 1].get();
+    if (!o) return Outcome::fail("[" + target + "] is gone");
+  } else {
+    if (!target.empty()) o = engine_.findAny(target);
+    if (!o) return Outcome::fail("no object at '" + target + "'");
+  }
+  if (engine_.applicationPaused()) return Outcome::fail("the application is paused (resume first)");
+  const std::string path = o->path();
+  TapResult r = engine_.tap(o);
+  if (!r) return Outcome::fail("tap on '" + path + "' refused: " + r.refusal);
+  engine_.runFrame();
+  return {};
+}
+
+Driver::Outcome Driver::cmdKey(const Args& a) {
+  if (lower(a[0]) != "escape") return Outcome::fail("unknown key '" + a[0] + "' (the one key is escape)");
+  if (engine_.applicationPaused()) return Outcome::fail("the application is paused (resume first)");
+  engine_.pressKey(Key::Escape);
+  engine_.runFrame();
+  return {};
+}
+
+void Driver::passTime(double seconds, int64_t frames) {
+  if (engine_.applicationPaused()) {
+    localClock().move(seconds);
+    return;
+  }
+  for (int64_t i = 0; i < frames; ++i) engine_.runFrame();
+}
+
+Driver::Outcome Driver::cmdWait(const Args& a) {
+  double s = 0;
+  if (!parseDouble(a[0], s) || s < 0 || s > kMaxWaitSeconds)
+    return Outcome::fail("wait takes seconds from 0 to 86400, not '" + a[0] + "'");
+  // Whole frames, as Engine::advance counts them: at least one for any time above 0.
+  int64_t frames = s > 0 ? std::max<int64_t>(1, int64_t(std::ceil(s * Engine::kFrameRate - 1e-6))) : 0;
+  passTime(s, frames);
+  return {};
+}
+
+Driver::Outcome Driver::cmdFrames(const Args& a) {
+  int64_t n = 0;
+  const auto most = int64_t(kMaxWaitSeconds) * Engine::kFrameRate;
+  if (!parseInt(a[0], n) || n < 0 || n > most)
+    return Outcome::fail("frames takes a count from 0 to " + std::to_string(most) + ", not '" + a[0] + "'");
+  passTime(double(n) / Engine::kFrameRate, n);
+  return {};
+}
+
+Driver::Outcome Driver::cmdPause(const Args&) {
+  engine_.pauseApplication(true);
+  return {};
+}
+
+Driver::Outcome Driver::cmdResume(const Args&) {
+  engine_.pauseApplication(false);
+  return {};
+}
+
+Driver::Outcome Driver::cmdClockSet(const Args& a) {
+  auto t = LocalDateTime::parseRoundTrip(a[0]);
+  if (!t) return Outcome::fail("'" + a[0] + "' is not a local time like 2026-12-27T10:15:30.0000000+01:00");
+  localClock().set(*t);
+  return {};
+}
+
+Driver::Outcome Driver::cmdClockMove(const Args& a) {
+  double s = 0;
+  if (!parseDouble(a[0], s)) return Outcome::fail("clock move takes seconds (-3600, +86400), not '" + a[0] + "'");
+  // The clock stays within the years a date can be written in.
+  static const int64_t first = LocalDateTime::fromParts(1, 1, 1).ticks;
+  static const int64_t last = LocalDateTime::fromParts(9999, 12, 31, 23, 59, 59).ticks;
+  const double to = double(localClock().now().ticks) + s * LocalDateTime::kTicksPerSecond;
+  if (to < double(first) || to > double(last))
+    return Outcome::fail("moving the clock by " + a[0] + " s leaves the years 1 to 9999");
+  localClock().move(s);
+  return {};
+}
+
+Driver::Outcome Driver::cmdOnline(const Args& a) {
+  const std::string v = lower(a[0]);
+  if (v != "on" && v != "off") return Outcome::fail("usage: online on|off");
+  engine_.setOnline(v == "on");
+  return {};
+}
+
+// ---------------------------------------------------------------- what is on screen
+
+nlohmann::ordered_json Driver::dump() const {
+  Json d;
+  d["scene"] = engine_.activeSceneName();
+  d["timeScale"] = engine_.timeScale();
+  d["time"] = engine_.time();
+  d["realTime"] = engine_.unscaledTime();
+  d["frame"] = engine_.frameCount();
+  d["clock"] = localClock().now().toRoundTrip();
+  d["paused"] = engine_.applicationPaused();
+  d["online"] = engine_.isOnline();
+  d["toasts"] = Json::array();
+  for (const Toast& t : engine_.toasts()) d["toasts"].push_back(t.text);
+  d["dialogs"] = Json::array();
+  d["objects"] = Json::array();
+  for (const GameObject* o : activeObjects(engine_)) {
+    if (hasActiveBlocker(*o)) d["dialogs"].push_back(o->path());
+    Json entry;
+    entry["path"] = o->path();
+    Json comps = Json::object();
+    for (auto& c : o->components()) {
+      if (c->isDestroyed()) continue;
+      Json state = Json::object();
+      c->describe(state);
+      if (!c->enabled() && state.is_object() && !state.contains("enabled")) state["enabled"] = false;
+      std::string key(c->typeName());
+      for (int n = 2; comps.contains(key); ++n) key = std::string(c->typeName()) + "#" + std::to_string(n);
+      comps[key] = std::move(state);
+    }
+    entry["components"] = std::move(comps);
+    d["objects"].push_back(std::move(entry));
+  }
+  return d;
+}
+
+std::string Driver::screen() {
+  listing_.clear();
+  std::ostringstream s;
+  if (engine_.sceneNames().empty()) {
+    s << "No scenes are registered yet.\n";
+    return s.str();
+  }
+  const std::string& scene = engine_.activeSceneName();
+  s << "== " << (scene.empty() ? "(no scene)" : scene) << " ==  time " << std::fixed
+    << std::setprecision(1) << engine_.time() << " s";
+  if (engine_.timeScale() != 1) s << "  (time scale " << std::setprecision(2) << engine_.timeScale() << ")";
+  if (engine_.applicationPaused()) s << "  [paused]";
+  if (!engine_.isOnline()) s << "  [offline]";
+  s << '\n';
+  for (const Toast& t : engine_.toasts()) s << "Toast: " << jsonQuoted(t.text) << '\n';
+  const auto objects = activeObjects(engine_);
+  for (const GameObject* o : objects)
+    if (hasActiveBlocker(*o)) s << "Dialog: " << o->path() << '\n';
+
+  bool anyText = false;
+  for (const GameObject* o : objects)
+    for (auto& c : o->components()) {
+      auto* t = dynamic_cast<const Text*>(c.get());
+      if (!t || !live(*t)) continue;
+      const std::string shown = t->text();
+      if (shown.empty()) continue;
+      if (!anyText) s << "Texts:\n";
+      anyText = true;
+      s << "  " << o->path() << ": " << oneLine(jsonQuoted(shown)) << '\n';
+    }
+
+  s << "Tap:\n";
+  for (const GameObject* o : objects) {
+    if (!engine_.tapRefusal(o).empty()) continue;
+    listing_.emplace_back(const_cast<GameObject*>(o));
+    s << "  [" << listing_.size() << "] " << o->path();
+    if (const Text* label = labelOf(*o); label && !label->text().empty()) s << "  " << oneLine(jsonQuoted(label->text()));
+    if (auto* b = o->getComponent<Button>(); b && !b->interactable()) s << "  (not interactable)";
+    s << '\n';
+  }
+  if (listing_.empty()) s << "  (nothing can be tapped)\n";
+  return s.str();
+}
+
+Driver::Outcome Driver::cmdDump(const Args&) {
+  out_ << toText(dump(), 2) << '\n';
+  return {};
+}
+
+Driver::Outcome Driver::cmdScreen(const Args&) {
+  out_ << screen();
+  return {};
+}
+
+Driver::Outcome Driver::cmdHelp(const Args&) {
+  out_ << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
+       << commandList();
+  return {};
+}
+
+// ---------------------------------------------------------------- the saved game
+
+namespace {
+Json prefValue(const PrefValue& v) {
+  if (const int* i = std::get_if<int>(&v)) return *i;
+  return std::get<std::string>(v);
+}
+}  // namespace
+
+Driver::Outcome Driver::cmdPrefs(const Args&) {
+  Json all = Json::object();
+  for (const auto& [key, value] : engine_.prefs().snapshot()) all[key] = prefValue(value);
+  out_ << toText(all, 2) << '\n';
+  return {};
+}
+
+Driver::Outcome Driver::cmdPrefsGet(const Args& a) {
+  const auto all = engine_.prefs().snapshot();
+  auto it = all.find(a[0]);
+  out_ << (it == all.end() ? std::string("null") : toText(prefValue(it->second))) << '\n';
+  return {};
+}
+
+Driver::Outcome Driver::cmdPrefsSet(const Args& a) {
+  const std::string& key = a[0];
+  const std::string kind = lower(a[1]);
+  const std::string& value = a[2];
+  if (kind == "int") {
+    int v = 0;
+    if (!parseInt(value, v)) return Outcome::fail("'" + value + "' is not a whole number that fits an int");
+    engine_.prefs().setInt(key, v);
+  } else if (kind == "string") {
+    engine_.prefs().setString(key, value);
+  } else {
+    return Outcome::fail("the kind is int or string, not '" + a[1] + "'");
+  }
+  // Written through at once, so that a run stopped right after still has it.
+  engine_.prefs().save();
+  return {};
+}
+
+// ---------------------------------------------------------------- expectations
+
+Driver::Outcome Driver::cmdExpectScene(const Args& a) {
+  if (engine_.activeSceneName() == a[0]) return {};
+  return Outcome::fail("expected the scene " + jsonQuoted(a[0]) + ", but it is " + jsonQuoted(engine_.activeSceneName()));
+}
+
+Driver::Outcome Driver::cmdExpectPrefs(const Args& a) {
+  const auto all = engine_.prefs().snapshot();
+  auto it = all.find(a[0]);
+  if (it == all.end()) return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) + ", but it is not set");
+  bool same = false;
+  if (const int* i = std::get_if<int>(&it->second)) {
+    int want = 0;
+    same = parseInt(a[1], want) && want == *i;
+  } else {
+    same = std::get<std::string>(it->second) == a[1];
+  }
+  if (same) return {};
+  return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) + ", but it is " +
+                       toText(prefValue(it->second)));
+}
+
+Driver::Outcome Driver::cmdExpectText(const Args& a) {
+  const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
+  if (!o) return Outcome::fail("no object at '" + a[0] + "'");
+  if (!o->activeInHierarchy()) return Outcome::fail("'" + a[0] + "' is not active, so its text is not shown");
+  const Text* t = labelOf(*o);
+  if (!t) return Outcome::fail("'" + a[0] + "' shows no text");
+  const std::string shown = t->text();
+  if (shown == a[1]) return {};
+  return Outcome::fail("expected '" + a[0] + "' to show " + jsonQuoted(a[1]) + ", but it shows " + jsonQuoted(shown));
+}
+
+Driver::Outcome Driver::cmdExpectActive(const Args& a) {
+  const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
+  if (!o) return Outcome::fail("no object at '" + a[0] + "'");
+  if (o->activeInHierarchy()) return {};
+  const GameObject* off = switchedOff(*o);
+  return Outcome::fail("expected '" + a[0] + "' to be active, but " +
+                       (off == o || !off ? std::string("it is switched off") : "'" + off->path() + "' is switched off"));
+}
+
+Driver::Outcome Driver::cmdExpectInactive(const Args& a) {
+  const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
+  if (!o) return Outcome::fail("no object at '" + a[0] + "' (expect absent checks that it is gone)");
+  if (!o->activeInHierarchy()) return {};
+  return Outcome::fail("expected '" + a[0] + "' to be inactive, but it is active");
+}
+
+Driver::Outcome Driver::cmdExpectAbsent(const Args& a) {
+  const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
+  if (!o) return {};
+  return Outcome::fail("expected no object at '" + a[0] + "', but there is one (" +
+                       (o->activeInHierarchy() ? "active" : "inactive") + ")");
+}
+
+Driver::Outcome Driver::cmdExpectLog(const Args& a) {
+  if (logContains(a[0])) return {};
+  return Outcome::fail("expected a log line containing " + jsonQuoted(a[0]) + ", but none does");
+}
+
+Driver::Outcome Driver::cmdQuit(const Args&) {
+  Outcome r;
+  r.quit = true;
+  return r;
+}
+
+// ---------------------------------------------------------------- running
+
+void Driver::finish() {
+  engine_.quitApplication();
+  engine_.prefs().save();
+}
+
+int Driver::runScript(std::istream& in, const std::string& name) {
+  interactive_ = false;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    Outcome r = execute(line);
+    if (!r.ok) {
+      err_ << name << ':' << number << ": " << r.error << '\n';
+      finish();
+      return 2;
+    }
+    if (r.quit) break;
+  }
+  finish();
+  return 0;
+}
+
+int Driver::runScriptFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    err_ << file.string() << ": cannot be read\n";
+    finish();
+    return 2;
+  }
+  return runScript(in, file.string());
+}
+
+int Driver::runInteractive(int fd, bool stepOnly) {
+  using Clock = std::chrono::steady_clock;
+  // A hitch (the machine busy, the process stopped) costs at most this many frames of game time
+  // instead of jumping the game ahead.
+  constexpr int64_t kMostFramesAtOnce = 5;
+  interactive_ = true;
+  out_ << screen() << "> " << std::flush;
+
+  std::string pending;
+  bool atEnd = false;
+  auto since = Clock::now();
+  int64_t paced = 0;  // frames run since `since`
+  while (!engine_.quitRequested()) {
+    if (size_t nl = pending.find('\n'); nl != std::string::npos || (atEnd && !pending.empty())) {
+      const std::string line = pending.substr(0, nl);
+      pending.erase(0, nl == std::string::npos ? std::string::npos : nl + 1);
+      std::string error;
+      const Args words = split(line, error);
+      bool showsOnly = false;
+      Outcome r;
+      if (!error.empty()) {
+        r = Outcome::fail(error);
+      } else if (words.empty()) {
+        r = {};  // an empty line shows the screen again
+      } else {
+        try {
+          r = dispatch(words, &showsOnly);
+        } catch (const std::exception& e) {
+          r = Outcome::fail(std::string("the game failed: ") + e.what());
+        }
+      }
+      if (!r.ok) err_ << "error: " << r.error << '\n' << std::flush;
+      if (r.quit || engine_.quitRequested()) break;
+      if (r.ok && !showsOnly) out_ << screen();
+      out_ << "> " << std::flush;
+      since = Clock::now();
+      paced = 0;
+      continue;
+    }
+    if (atEnd) break;
+
+    int timeoutMs = -1;
+    if (!stepOnly) {
+      const auto due = since + std::chrono::microseconds((paced + 1) * 1'000'000 / Engine::kFrameRate);
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+      timeoutMs = int(std::clamp<int64_t>(left + 1, 0, 1000));
+    }
+    pollfd p{fd, POLLIN, 0};
+    const int rc = ::poll(&p, 1, timeoutMs);
+    if (rc < 0 && errno != EINTR) atEnd = true;
+    if (rc > 0) {
+      char chunk[4096];
+      const ssize_t k = ::read(fd, chunk, sizeof chunk);
+      if (k > 0)
+        pending.append(chunk, size_t(k));
+      else if (k == 0 || (errno != EINTR && errno != EAGAIN))
+        atEnd = true;
+    }
+    if (!stepOnly) {
+      const auto elapsed = std::chrono::duration<double>(Clock::now() - since).count();
+      const auto due = int64_t(elapsed * Engine::kFrameRate);
+      int64_t owed = due - paced;
+      if (engine_.applicationPaused()) {
+        // In the background no frame runs, but the phone's clock goes on.
+        if (owed > 0) localClock().move(double(owed) / Engine::kFrameRate);
+        paced = due;
+        continue;
+      }
+      if (owed > kMostFramesAtOnce) {
+        paced = due - kMostFramesAtOnce;
+        owed = kMostFramesAtOnce;
+      }
+      for (int64_t i = 0; i < owed && !engine_.quitRequested(); ++i) engine_.runFrame();
+      paced += owed;
+    }
+  }
+  out_ << '\n' << std::flush;
+  finish();
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#pragma once
+// The driver: the game's command interpreter, run from a script file or at an interactive prompt.
+//
+// One command per line; `#` starts a comment; an argument with blanks is written in double quotes
+// ("LevelNumber", " numberOFDeliveryOfCupCakesOfTheGame" keeps its leading blank). Commands tap
+// objects, press keys, let game time pass, move the local clock, read and prepare the saved game,
+// and show what is on screen (`screen`, and `dump` as one JSON document). `expect ...` lines turn a
+// script into a test: a line that fails stops the run with "FILE:LINE: reason" and exit status 2.
+//
+// The driver knows the engine only, never game code: whatever the game registered as scenes is
+// what it drives.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine.h"
+
+namespace platform {
+
+// ---------------------------------------------------------------- command-line options
+
+struct DriverOptions {
+  std::filesystem::path saveDir;  // empty: the default save folder
+  std::optional<uint32_t> seed;
+  std::optional<std::string> clock;  // round-trip local time
+  bool step = false;                 // interactive: game time passes only on wait/frames
+  std::optional<std::filesystem::path> script;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedOptions {
+  DriverOptions options;
+  std::string error;  // empty when the arguments were good
+};
+
+// Parses the arguments after the program name. Unknown options, missing values and bad values are
+// reported in `error`.
+ParsedOptions parseDriverOptions(const std::vector<std::string>& args);
+// "usage: brazzo [--save-dir DIR] ...".
+std::string driverUsage();
+// The usage line, what each option does, and the commands.
+std::string driverHelp();
+
+// ---------------------------------------------------------------- the interpreter
+
+class Driver {
+ public:
+  // What one command line did.
+  struct Outcome {
+    bool ok = true;
+    std::string error;  // why the line failed
+    bool quit = false;  // the run ends here
+    static Outcome fail(std::string why) { return {false, std::move(why), false}; }
+  };
+
+  using Args = std::vector<std::string>;
+  using Handler = Outcome (Driver::*)(const Args&);
+  struct Command {
+    std::string_view name;     // one or two words: "tap", "prefs set"
+    std::string_view params;   // "KEY int|string VALUE"
+    std::string_view summary;  // for `help`
+    size_t argCount;           // arguments after the name
+    bool showsOnly;            // prints something and changes nothing (no screen reprint after it)
+    Handler handler;
+  };
+  // Every command, in the order `help` lists them.
+  static const std::vector<Command>& commands();
+
+  // `out` takes what commands print (screen, dump, prefs); `err` takes errors and notes.
+  Driver(Engine& engine, std::ostream& out, std::ostream& err);
+
+  // Runs a script to its end or its first failing line. 0 when it ran through (or said quit), 2
+  // after "NAME:LINE: reason" on `err`. Either way the application quits (the store is saved).
+  int runScript(std::istream& in, const std::string& name);
+  int runScriptFile(const std::filesystem::path& file);
+
+  // The prompt: prints the screen, reads lines from `fd`, reprints the screen after each command.
+  // While it waits for a line game time runs at 30 frames a real second (a hitch is clamped to a
+  // few frames), unless `stepOnly`. EOF or `quit` quits the application; returns 0.
+  int runInteractive(int fd, bool stepOnly);
+
+  // One command line (comments and blank lines do nothing).
+  Outcome execute(std::string_view line);
+
+  // One JSON document of everything visible.
+  nlohmann::ordered_json dump() const;
+  // The text view: the scene, open dialogs, visible texts and the numbered tappable objects.
+  // Numbers refer to this listing until the next one.
+  std::string screen();
+
+  // Splits a line into arguments: blanks separate, double quotes keep blanks (\" and \\ inside
+  // quotes), `#` outside quotes ends the line. Empty with `error` set for an unterminated quote.
+  static Args split(std::string_view line, std::string& error);
+
+  // In interactive mode `tap N` taps the N-th object of the last screen listing.
+  void setInteractive(bool on) { interactive_ = on; }
+
+  // A wait or frame count above these is refused (a typo must not hang a run for hours).
+  static constexpr double kMaxWaitSeconds = 24 * 3600.0;
+
+ private:
+  Outcome cmdTap(const Args& a);
+  Outcome cmdKey(const Args& a);
+  Outcome cmdWait(const Args& a);
+  Outcome cmdFrames(const Args& a);
+  Outcome cmdPause(const Args& a);
+  Outcome cmdResume(const Args& a);
+  Outcome cmdClockSet(const Args& a);
+  Outcome cmdClockMove(const Args& a);
+  Outcome cmdOnline(const Args& a);
+  Outcome cmdDump(const Args& a);
+  Outcome cmdPrefs(const Args& a);
+  Outcome cmdPrefsGet(const Args& a);
+  Outcome cmdPrefsSet(const Args& a);
+  Outcome cmdExpectScene(const Args& a);
+  Outcome cmdExpectPrefs(const Args& a);
+  Outcome cmdExpectText(const Args& a);
+  Outcome cmdExpectActive(const Args& a);
+  Outcome cmdExpectInactive(const Args& a);
+  Outcome cmdExpectAbsent(const Args& a);
+  Outcome cmdExpectLog(const Args& a);
+  Outcome cmdScreen(const Args& a);
+  Outcome cmdHelp(const Args& a);
+  Outcome cmdQuit(const Args& a);
+
+  // Lets `seconds` of game time pass; while the application is paused no frame runs and only the
+  // local clock moves (a phone does not run a game in the background).
+  void passTime(double seconds, int64_t frames);
+  // The same line run as a command; `showsOnly` tells whether it only printed.
+  Outcome dispatch(const Args& words, bool* showsOnly);
+  void finish();
+
+  Engine& engine_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool interactive_ = false;
+  std::vector<Ref<GameObject>> listing_;  // the numbered objects of the last screen
+};
+
+}  // namespace platform

@@ -1,0 +1,417 @@
+// The driver: scripts drive a small menu scene the way a player (or a bug report) would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/driver.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+
+using namespace platform;
+
+namespace {
+
+// Counts the application events it sees.
+struct AppProbe : Component {
+  int* quits;
+  std::vector<bool>* pauses;
+  AppProbe(int* q, std::vector<bool>* p) : quits(q), pauses(p) {}
+  void onApplicationQuit() override { ++*quits; }
+  void onApplicationPause(bool paused) override { pauses->push_back(paused); }
+  std::string_view typeName() const override { return "AppProbe"; }
+};
+
+// Opens the pause dialog when the back key goes down, as a menu does.
+struct BackKey : Component {
+  Ref<GameObject> dialog;
+  BackKey() { setUpdates(true); }
+  void update() override {
+    if (engine().escapeDown() && dialog) dialog->setActive(true);
+  }
+};
+
+// A component that shows a little state of its own in the dump.
+struct Marker : Component {
+  int value;
+  explicit Marker(int v) : value(v) {}
+  void describe(nlohmann::ordered_json& out) const override { out["value"] = value; }
+  std::string_view typeName() const override { return "Marker"; }
+};
+
+Button& addButton(GameObject& parent, const std::string& name, std::function<void()> onTap,
+                  const std::string& label = {}) {
+  GameObject& o = parent.addChild(name);
+  o.addComponent<Image>("button");
+  auto* b = o.addComponent<Button>();
+  if (onTap) b->addListener(std::move(onTap));
+  if (!label.empty()) o.addChild("Label").addComponent<Text>(label);
+  return *b;
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh(); }
+
+  // A new engine on an empty store, showing the menu.
+  void fresh() {
+    driver.reset();
+    engine.reset();
+    store = std::make_unique<PrefStore>();
+    engine = std::make_unique<Engine>(store.get());
+    driver = std::make_unique<Driver>(*engine, out, err);
+    out.str("");
+    err.str("");
+    plays = quits = 0;
+    pauses.clear();
+    clearLogHistory();
+    engine->registerScene("Menu", [this](Engine& e) {
+      GameObject& canvas = e.createObject("Canvas");
+      canvas.addComponent<Canvas>();
+      canvas.addComponent<AppProbe>(&quits, &pauses);
+      canvas.addChild("Title").addComponent<Text>("BRAZZO TUNDREL");
+      addButton(canvas, "Play", [this] {
+        ++plays;
+        log("Play was pressed");
+      }, "PLAY");
+      addButton(canvas, "Shop", nullptr, "SHOP").setInteractable(false);
+      addButton(canvas, "Hidden", [this] { ++plays; }).gameObject()->setActive(false);
+      addButton(canvas, "Picture", [this] { ++plays; });
+      canvas.find("Picture")->getComponent<Image>()->setRaycastTarget(false);
+      addButton(canvas, "Quit", [&e] { e.quitApplication(); });
+      GameObject& markers = canvas.addChild("Markers");
+      markers.addComponent<Marker>(1);
+      markers.addComponent<Marker>(2)->setEnabled(false);
+      GameObject& dialog = canvas.addChild("PauseDialog");
+      dialog.addComponent<Image>("backdrop");
+      dialog.addComponent<Blocker>();
+      dialog.addChild("Question").addComponent<Text>("Leave the kitchen?");
+      addButton(dialog, "Yes", [&e] { e.loadScene("Game"); }, "YES");
+      dialog.setActive(false);
+      canvas.addComponent<BackKey>()->dialog = &dialog;
+    });
+    engine->registerScene("Game", [](Engine& e) {
+      e.createObject("Canvas").addChild("Score").addComponent<Text>("0");
+    });
+    engine->loadScene("Menu");
+    engine->flushSceneChange();
+  }
+
+  // A whole run, as `brazzo --script test.brz`: it ends with the application's quit.
+  int run(const std::string& script) {
+    std::istringstream in(script);
+    return driver->runScript(in, "test.brz");
+  }
+  // Lines run one by one on the running game (no quit at the end).
+  void lines(const std::string& script) {
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+      const Driver::Outcome r = driver->execute(line);
+      ASSERT_TRUE(r.ok) << line << ": " << r.error;
+    }
+  }
+
+  std::ostringstream out, err;
+  std::unique_ptr<PrefStore> store;
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<Driver> driver;
+  int plays = 0;
+  int quits = 0;
+  std::vector<bool> pauses;
+};
+
+}  // namespace
+
+TEST(DriverSplit, BlanksSeparateQuotesKeepThemAndHashStartsAComment) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> words;
+  };
+  const std::vector<Case> cases = {
+      {"tap Canvas/PauseDialog/Yes", {"tap", "Canvas/PauseDialog/Yes"}},
+      {"  prefs\tget   \"LevelNumber\"  ", {"prefs", "get", "LevelNumber"}},
+      {"prefs get \" numberOFDeliveryOfCupCakesOfTheGame\"", {"prefs", "get", " numberOFDeliveryOfCupCakesOfTheGame"}},
+      {"prefs set Name string \"\"", {"prefs", "set", "Name", "string", ""}},
+      {R"(expect text T "say \"hi\" \\ bye")", {"expect", "text", "T", R"(say "hi" \ bye)"}},
+      {"wait 2 # let the customer sit down", {"wait", "2"}},
+      {"# only a comment", {}},
+      {"expect text T \"# not a comment\"", {"expect", "text", "T", "# not a comment"}},
+      {"tap Canvas/Item#2", {"tap", "Canvas/Item#2"}},
+      {"tap \"Canvas/Pause Dialog\"/Yes", {"tap", "Canvas/Pause Dialog/Yes"}},
+      {"frames 3\r", {"frames", "3"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(Driver::split(c.line, error), c.words) << c.line;
+    EXPECT_EQ(error, "") << c.line;
+  }
+  std::string error;
+  EXPECT_TRUE(Driver::split("tap \"Canvas/Play", error).empty());
+  EXPECT_EQ(error, "a double quote is not closed");
+}
+
+TEST_F(DriverTest, AScriptPlaysTheMenuAndQuitsTheApplication) {
+  const int status = run(R"(# a player's visit
+expect scene Menu
+expect text Canvas/Title "BRAZZO TUNDREL"
+expect text Canvas/Play "PLAY"
+tap Canvas/Play
+expect log "Play was pressed"
+tap Canvas/Shop          # not interactable: takes the tap and does nothing
+expect inactive Canvas/PauseDialog
+key escape
+expect active Canvas/PauseDialog/Yes
+tap Canvas/PauseDialog/Yes
+expect scene Game
+expect text Canvas/Score "0"
+expect absent Canvas/Play
+)");
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(engine->activeSceneName(), "Game");
+  EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(DriverTest, WaitAndFramesRunWholeFramesOfGameTime) {
+  ASSERT_EQ(run("wait 2\nframes 3\nwait 0.01\nwait 0\n"), 0) << err.str();
+  EXPECT_EQ(engine->frameCount(), 60 + 3 + 1);
+  EXPECT_NEAR(engine->time(), 64.0 / 30, 1e-9);
+}
+
+TEST_F(DriverTest, PausedTheGameRunsNoFramesButTheClockGoesOn) {
+  localClock().set(*LocalDateTime::parseRoundTrip("2026-12-27T10:00:00+01:00"));
+  lines("pause\nwait 3600\nframes 30\n");
+  EXPECT_EQ(engine->frameCount(), 0);
+  EXPECT_EQ(localClock().now().toRoundTrip(), "2026-12-27T11:00:01.0000000+01:00");
+  EXPECT_EQ(pauses, std::vector<bool>{true});
+  EXPECT_EQ(driver->execute("tap Canvas/Play").error, "the application is paused (resume first)");
+  EXPECT_EQ(driver->execute("key escape").error, "the application is paused (resume first)");
+  lines("resume\ntap Canvas/Play\nwait 1");
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(plays, 1);
+  EXPECT_EQ(engine->frameCount(), 1 + 30);
+}
+
+TEST_F(DriverTest, ClockSetAndMove) {
+  lines("clock set 2026-12-27T10:15:30.1234567+01:00\nclock move -3600\n");
+  EXPECT_EQ(localClock().now().toRoundTrip(), "2026-12-27T09:15:30.1234567+01:00");
+  lines("clock move +86400\nclock move 0.5\n");
+  EXPECT_EQ(localClock().now().toRoundTrip(), "2026-12-28T09:15:30.6234567+01:00");
+  lines("clock set 2026-01-01T00:00:00Z\nwait 1\n");  // the clock goes on with the frames
+  EXPECT_EQ(localClock().now().toRoundTrip(), "2026-01-01T00:00:01.0000000+00:00");
+}
+
+TEST_F(DriverTest, OnlineOnAndOff) {
+  lines("online off");
+  EXPECT_FALSE(engine->isOnline());
+  lines("online on");
+  EXPECT_TRUE(engine->isOnline());
+}
+
+TEST_F(DriverTest, PrefsSetAndGetBothKindsWithQuotedKeys) {
+  lines(R"(prefs set "LevelNumber" int 7
+prefs set " numberOFDeliveryOfCupCakesOfTheGame" int -12
+prefs set "Player Name" string "Brazzo  Tundrel"
+prefs set Empty string ""
+prefs set Big int +2147483647
+prefs get "LevelNumber"
+prefs get " numberOFDeliveryOfCupCakesOfTheGame"
+prefs get "Player Name"
+prefs get numberOFDeliveryOfCupCakesOfTheGame
+expect prefs " numberOFDeliveryOfCupCakesOfTheGame" -12
+expect prefs "Player Name" "Brazzo  Tundrel"
+expect prefs Empty ""
+)");
+  EXPECT_EQ(out.str(), "7\n-12\n\"Brazzo  Tundrel\"\nnull\n");
+  EXPECT_EQ(store->getInt(" numberOFDeliveryOfCupCakesOfTheGame"), -12);
+  EXPECT_FALSE(store->hasKey("numberOFDeliveryOfCupCakesOfTheGame"));
+  EXPECT_EQ(store->getString("Player Name"), "Brazzo  Tundrel");
+  EXPECT_EQ(store->getInt("Big"), 2147483647);
+  EXPECT_FALSE(store->hasPendingWrites());  // written through at once
+
+  out.str("");
+  lines("prefs");
+  EXPECT_EQ(nlohmann::json::parse(out.str()),
+            nlohmann::json::parse(R"({" numberOFDeliveryOfCupCakesOfTheGame": -12, "Big": 2147483647,
+              "Empty": "", "LevelNumber": 7, "Player Name": "Brazzo  Tundrel"})"));
+}
+
+TEST_F(DriverTest, DumpIsOneJsonDocumentOfWhatIsActive) {
+  engine->showToast("Saved!");
+  ASSERT_EQ(run("frames 2\nkey escape\ndump\n"), 0) << err.str();
+  const auto d = nlohmann::json::parse(out.str());  // throws on anything but one document
+  EXPECT_EQ(d["scene"], "Menu");
+  EXPECT_EQ(d["timeScale"], 1.0);
+  EXPECT_EQ(d["frame"], 3);
+  EXPECT_NEAR(d["time"].get<double>(), 0.1, 1e-9);
+  EXPECT_NEAR(d["realTime"].get<double>(), 0.1, 1e-9);
+  EXPECT_EQ(d["toasts"], nlohmann::json::array({"Saved!"}));
+  EXPECT_EQ(d["dialogs"], nlohmann::json::array({"Canvas/PauseDialog"}));
+  EXPECT_EQ(d["online"], true);
+  EXPECT_EQ(d["paused"], false);
+
+  std::map<std::string, nlohmann::json> byPath;
+  for (const auto& o : d["objects"]) byPath[o["path"]] = o["components"];
+  EXPECT_EQ(byPath.count("Canvas/Hidden"), 0u);  // inactive objects are left out
+  ASSERT_EQ(byPath.count("Canvas/PauseDialog/Yes"), 1u);
+  EXPECT_EQ(byPath["Canvas/Title"]["Text"]["text"], "BRAZZO TUNDREL");
+  EXPECT_EQ(byPath["Canvas/Shop"]["Button"]["interactable"], false);
+  EXPECT_EQ(byPath["Canvas/PauseDialog"]["Blocker"]["blocking"], true);
+  // Two components of one type each keep their state; a switched-off one says so.
+  EXPECT_EQ(byPath["Canvas/Markers"]["Marker"], nlohmann::json::parse(R"({"value": 1})"));
+  EXPECT_EQ(byPath["Canvas/Markers"]["Marker#2"], nlohmann::json::parse(R"({"value": 2, "enabled": false})"));
+}
+
+TEST_F(DriverTest, ScreenShowsTextsDialogsAndNumbersWhatCanBeTapped) {
+  lines("screen");
+  const std::string s = out.str();
+  EXPECT_NE(s.find("== Menu =="), std::string::npos) << s;
+  EXPECT_NE(s.find("Canvas/Title: \"BRAZZO TUNDREL\""), std::string::npos) << s;
+  EXPECT_NE(s.find("[1] Canvas/Play  \"PLAY\""), std::string::npos) << s;
+  EXPECT_NE(s.find("[2] Canvas/Shop  \"SHOP\"  (not interactable)"), std::string::npos) << s;
+  EXPECT_NE(s.find("[3] Canvas/Quit"), std::string::npos) << s;
+  EXPECT_EQ(s.find("Hidden"), std::string::npos) << s;
+  EXPECT_EQ(s.find("Picture"), std::string::npos) << s;  // its picture takes no taps
+
+  out.str("");
+  lines("key escape\nscreen");
+  const std::string d = out.str();
+  EXPECT_NE(d.find("Dialog: Canvas/PauseDialog"), std::string::npos) << d;
+  EXPECT_NE(d.find("[1] Canvas/PauseDialog/Yes  \"YES\""), std::string::npos) << d;
+  EXPECT_EQ(d.find("] Canvas/Play"), std::string::npos) << d;  // covered by the dialog: not tappable
+}
+
+TEST(DriverScreen, SaysSoWhenNoSceneIsRegistered) {
+  Engine engine;
+  std::ostringstream out, err;
+  Driver driver(engine, out, err);
+  EXPECT_EQ(driver.screen(), "No scenes are registered yet.\n");
+}
+
+TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
+  struct Case {
+    std::string script;
+    std::string error;  // the whole stderr
+  };
+  const std::vector<Case> cases = {
+      {"frames 1\nbogus\n", "test.brz:2: unknown command 'bogus' (help lists the commands)"},
+      {"tap Canvas/Nope", "test.brz:1: no object at 'Canvas/Nope'"},
+      {"\n# a comment\nkey escape\ntap Canvas/Play",
+       "test.brz:4: tap on 'Canvas/Play' refused: 'Canvas/Play' is covered by 'Canvas/PauseDialog'"},
+      {"tap Canvas/Hidden", "test.brz:1: tap on 'Canvas/Hidden' refused: 'Canvas/Hidden' is not active"},
+      {"tap Canvas/Picture",
+       "test.brz:1: tap on 'Canvas/Picture' refused: 'Canvas/Picture' takes no taps (its image is not a tap target)"},
+      {"tap \"Canvas/Play", "test.brz:1: a double quote is not closed"},
+      {"key space", "test.brz:1: unknown key 'space' (the one key is escape)"},
+      {"wait soon", "test.brz:1: wait takes seconds from 0 to 86400, not 'soon'"},
+      {"wait -1", "test.brz:1: wait takes seconds from 0 to 86400, not '-1'"},
+      {"wait 1e9", "test.brz:1: wait takes seconds from 0 to 86400, not '1e9'"},
+      {"frames 1.5", "test.brz:1: frames takes a count from 0 to 2592000, not '1.5'"},
+      {"clock set yesterday",
+       "test.brz:1: 'yesterday' is not a local time like 2026-12-27T10:15:30.0000000+01:00"},
+      {"clock move +1e30", "test.brz:1: moving the clock by +1e30 s leaves the years 1 to 9999"},
+      {"clock turn 3", "test.brz:1: usage: clock set TIME | clock move SECONDS"},
+      {"online maybe", "test.brz:1: usage: online on|off"},
+      {"prefs set K float 1", "test.brz:1: the kind is int or string, not 'float'"},
+      {"prefs set K int 99999999999", "test.brz:1: '99999999999' is not a whole number that fits an int"},
+      {"prefs set K int 12abc", "test.brz:1: '12abc' is not a whole number that fits an int"},
+      {"prefs set K int", "test.brz:1: usage: prefs set KEY int|string VALUE"},
+      {"prefs K", "test.brz:1: usage: prefs | prefs get KEY | prefs set KEY int|string VALUE"},
+      {"tap", "test.brz:1: usage: tap PATH|N"},
+      {"dump now", "test.brz:1: usage: dump"},
+      {"expect", "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
+                 "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT"},
+      {"expect scene Game", "test.brz:1: expected the scene \"Game\", but it is \"Menu\""},
+      {"expect prefs LevelNumber 3", "test.brz:1: expected prefs \"LevelNumber\" to be \"3\", but it is not set"},
+      {"prefs set LevelNumber int 2\nexpect prefs LevelNumber 3",
+       "test.brz:2: expected prefs \"LevelNumber\" to be \"3\", but it is 2"},
+      {"prefs set Name string Ann\nexpect prefs Name \"Ann \"",
+       "test.brz:2: expected prefs \"Name\" to be \"Ann \", but it is \"Ann\""},
+      {"expect text Canvas/Title \"Brazzo Tundrel\"",
+       "test.brz:1: expected 'Canvas/Title' to show \"Brazzo Tundrel\", but it shows \"BRAZZO TUNDREL\""},
+      {"expect text Canvas/PauseDialog/Question Leave",
+       "test.brz:1: 'Canvas/PauseDialog/Question' is not active, so its text is not shown"},
+      {"expect text Canvas/Quit Quit", "test.brz:1: 'Canvas/Quit' shows no text"},
+      {"expect active Canvas/PauseDialog/Yes",
+       "test.brz:1: expected 'Canvas/PauseDialog/Yes' to be active, but 'Canvas/PauseDialog' is switched off"},
+      {"expect inactive Canvas/Play", "test.brz:1: expected 'Canvas/Play' to be inactive, but it is active"},
+      {"expect inactive Canvas/Plya", "test.brz:1: no object at 'Canvas/Plya' (expect absent checks that it is gone)"},
+      {"expect absent Canvas/Hidden", "test.brz:1: expected no object at 'Canvas/Hidden', but there is one (inactive)"},
+      {"expect log \"never said\"", "test.brz:1: expected a log line containing \"never said\", but none does"},
+      {"tap Canvas/Quit\nframes 1", "test.brz:2: the application has quit; nothing more runs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    fresh();
+    EXPECT_EQ(run(c.script + "\nframes 1000"), 2);  // nothing after the failing line runs
+    EXPECT_EQ(err.str(), c.error + "\n");
+    EXPECT_LT(engine->frameCount(), 1000);
+    EXPECT_EQ(quits, 1);  // the application quits either way
+  }
+}
+
+TEST_F(DriverTest, QuitEndsTheScriptThere) {
+  EXPECT_EQ(run("frames 1\nquit\nbogus\n"), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(engine->frameCount(), 1);
+}
+
+TEST_F(DriverTest, HelpListsEveryCommandOfTheTable) {
+  ASSERT_EQ(run("help"), 0);
+  for (const auto& c : Driver::commands())
+    EXPECT_NE(out.str().find("  " + std::string(c.name)), std::string::npos) << c.name;
+  EXPECT_NE(driverHelp().find("prefs set KEY int|string VALUE"), std::string::npos);
+}
+
+TEST_F(DriverTest, InteractiveTapsByScreenNumberAndQuitsAtTheEndOfInput) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string input = "tap 1\ntap 99\nprefs get LevelNumber\n\nwait 1\ntap Canvas/Play";  // no final newline
+  ASSERT_EQ(write(fds[1], input.data(), input.size()), ssize_t(input.size()));
+  close(fds[1]);
+  EXPECT_EQ(driver->runInteractive(fds[0], /*stepOnly=*/true), 0);
+  close(fds[0]);
+  EXPECT_EQ(plays, 2);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(err.str(), "error: there is no [99] on the screen\n");
+  EXPECT_EQ(engine->frameCount(), 1 + 30 + 1);  // with --step only wait and taps run frames
+  const std::string o = out.str();
+  EXPECT_NE(o.find("[1] Canvas/Play"), std::string::npos);
+  EXPECT_NE(o.find("> null\n> "), std::string::npos) << o;  // a value, then the prompt again
+}
+
+TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
+  auto ok = parseDriverOptions({"--save-dir", "/tmp/s", "--seed", "42", "--clock",
+                                "2026-12-27T10:15:30.0000000+01:00", "--step", "--script=a b.brz"});
+  ASSERT_EQ(ok.error, "");
+  EXPECT_EQ(ok.options.saveDir, "/tmp/s");
+  EXPECT_EQ(ok.options.seed, 42u);
+  EXPECT_EQ(ok.options.clock, "2026-12-27T10:15:30.0000000+01:00");
+  EXPECT_TRUE(ok.options.step);
+  EXPECT_EQ(ok.options.script, "a b.brz");
+  EXPECT_FALSE(ok.options.help);
+  EXPECT_TRUE(parseDriverOptions({"--help"}).options.help);
+  EXPECT_TRUE(parseDriverOptions({"--version"}).options.version);
+  EXPECT_TRUE(parseDriverOptions({}).options.saveDir.empty());
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--fast"}, "unknown option '--fast'"},
+      {{"play"}, "unexpected argument 'play'"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--clock", "noon"}, "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not 'noon'"},
+      {{"--save-dir="}, "--save-dir needs a folder"},
+      {{"--step=yes"}, "--step takes no value"},
+  };
+  for (const auto& [args, error] : bad) EXPECT_EQ(parseDriverOptions(args).error, error) << args[0];
+}

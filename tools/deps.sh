@@ -1,0 +1,16 @@
+# Installs, with apt-get and only when missing, the Debian packages the game needs to build.
+# Sourced by tools/play and tools/test.
+brazzo_packages=(g++ make cmake libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+brazzo_install_missing() {
+  local missing=()
+  for p in "${brazzo_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
