@@ -339,13 +339,14 @@ Driver::Outcome Driver::dispatch(const Args& words, bool* showsOnly) {
   return (this->*(match->handler))(args);
 }
 
-Driver::Outcome Driver::execute(std::string_view line) {
+Driver::Outcome Driver::execute(std::string_view line, bool* showsOnly) {
+  if (showsOnly) *showsOnly = false;
   std::string error;
   Args words = split(line, error);
   if (!error.empty()) return Outcome::fail(error);
   if (words.empty()) return {};
   try {
-    return dispatch(words, nullptr);
+    return dispatch(words, showsOnly);
   } catch (const std::exception& e) {
     return Outcome::fail(std::string("the game failed: ") + e.what());
   }
@@ -653,9 +654,16 @@ Driver::Outcome Driver::cmdQuit(const Args&) {
 
 // ---------------------------------------------------------------- running
 
-void Driver::finish() {
-  engine_.quitApplication();
-  engine_.prefs().save();
+bool Driver::finish(const std::string& name) {
+  try {
+    engine_.quitApplication();
+    engine_.prefs().save();
+    return true;
+  } catch (const std::exception& e) {
+    // Never reported as a clean end: the saved game may lack the last writes.
+    err_ << name << ": the application could not quit cleanly: " << e.what() << '\n';
+    return false;
+  }
 }
 
 int Driver::runScript(std::istream& in, const std::string& name) {
@@ -667,20 +675,19 @@ int Driver::runScript(std::istream& in, const std::string& name) {
     Outcome r = execute(line);
     if (!r.ok) {
       err_ << name << ':' << number << ": " << r.error << '\n';
-      finish();
+      finish(name);
       return 2;
     }
     if (r.quit) break;
   }
-  finish();
-  return 0;
+  return finish(name) ? 0 : 2;
 }
 
 int Driver::runScriptFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
     err_ << file.string() << ": cannot be read\n";
-    finish();
+    finish(file.string());
     return 2;
   }
   return runScript(in, file.string());
@@ -702,21 +709,8 @@ int Driver::runInteractive(int fd, bool stepOnly) {
     if (size_t nl = pending.find('\n'); nl != std::string::npos || (atEnd && !pending.empty())) {
       const std::string line = pending.substr(0, nl);
       pending.erase(0, nl == std::string::npos ? std::string::npos : nl + 1);
-      std::string error;
-      const Args words = split(line, error);
       bool showsOnly = false;
-      Outcome r;
-      if (!error.empty()) {
-        r = Outcome::fail(error);
-      } else if (words.empty()) {
-        r = {};  // an empty line shows the screen again
-      } else {
-        try {
-          r = dispatch(words, &showsOnly);
-        } catch (const std::exception& e) {
-          r = Outcome::fail(std::string("the game failed: ") + e.what());
-        }
-      }
+      const Outcome r = execute(line, &showsOnly);  // an empty line shows the screen again
       if (!r.ok) err_ << "error: " << r.error << '\n' << std::flush;
       if (r.quit || engine_.quitRequested()) break;
       if (r.ok && !showsOnly) out_ << screen();
@@ -763,8 +757,7 @@ int Driver::runInteractive(int fd, bool stepOnly) {
     }
   }
   out_ << '\n' << std::flush;
-  finish();
-  return 0;
+  return finish("brazzo") ? 0 : 2;
 }
 
 }  // namespace platform

@@ -77,17 +77,20 @@ class Driver {
   Driver(Engine& engine, std::ostream& out, std::ostream& err);
 
   // Runs a script to its end or its first failing line. 0 when it ran through (or said quit), 2
-  // after "NAME:LINE: reason" on `err`. Either way the application quits (the store is saved).
+  // after "NAME:LINE: reason" on `err`. Either way the application quits (the store is saved);
+  // a quit that cannot write the saved game also gives 2.
   int runScript(std::istream& in, const std::string& name);
   int runScriptFile(const std::filesystem::path& file);
 
   // The prompt: prints the screen, reads lines from `fd`, reprints the screen after each command.
   // While it waits for a line game time runs at 30 frames a real second (a hitch is clamped to a
-  // few frames), unless `stepOnly`. EOF or `quit` quits the application; returns 0.
+  // few frames), unless `stepOnly`. A failing line is reported and the prompt goes on. EOF or
+  // `quit` quits the application; returns 0 (2 when the quit cannot write the saved game).
   int runInteractive(int fd, bool stepOnly);
 
-  // One command line (comments and blank lines do nothing).
-  Outcome execute(std::string_view line);
+  // One command line (comments and blank lines do nothing). `showsOnly` is set when the command
+  // only printed something.
+  Outcome execute(std::string_view line, bool* showsOnly = nullptr);
 
   // One JSON document of everything visible.
   nlohmann::ordered_json dump() const;
@@ -133,9 +136,10 @@ class Driver {
   // Lets `seconds` of game time pass; while the application is paused no frame runs and only the
   // local clock moves (a phone does not run a game in the background).
   void passTime(double seconds, int64_t frames);
-  // The same line run as a command; `showsOnly` tells whether it only printed.
+  // Runs the command the words name.
   Outcome dispatch(const Args& words, bool* showsOnly);
-  void finish();
+  // Quits the application; false (and a message naming `name`) when that fails.
+  bool finish(const std::string& name);
 
   Engine& engine_;
   std::ostream& out_;

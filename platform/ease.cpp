@@ -11,8 +11,12 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kBackOvershoot = 1.70158;
 
-double powIn(double t, int p) { return std::pow(t, p); }
-double powOut(double t, int p) { return 1 - std::pow(1 - t, p); }
+double powIn(double t, int p) {
+  return std::pow(t, p);
+}
+double powOut(double t, int p) {
+  return 1 - std::pow(1 - t, p);
+}
 double powInOut(double t, int p) {
   return t < 0.5 ? std::pow(2.0, p - 1) * std::pow(t, p) : 1 - std::pow(2 - 2 * t, p) / 2;
 }
@@ -40,33 +44,57 @@ double flashWave(double t) {
   const double u = s - leg;
   return (int64_t(leg) % 2 == 0) ? u : 1 - u;
 }
-double flashIn(double t) { return t * flashWave(t); }
-double flashOut(double t) { return 1 - (1 - t) * (1 - flashWave(t)); }
+double flashIn(double t) {
+  return t * flashWave(t);
+}
+double flashOut(double t) {
+  return 1 - (1 - t) * (1 - flashWave(t));
+}
 
 double evaluate(Ease e, double t) {
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine: return std::sin(t * kPi / 2);
-    case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-    case Ease::InQuad: return powIn(t, 2);
-    case Ease::OutQuad: return powOut(t, 2);
-    case Ease::InOutQuad: return powInOut(t, 2);
-    case Ease::InCubic: return powIn(t, 3);
-    case Ease::OutCubic: return powOut(t, 3);
-    case Ease::InOutCubic: return powInOut(t, 3);
-    case Ease::InQuart: return powIn(t, 4);
-    case Ease::OutQuart: return powOut(t, 4);
-    case Ease::InOutQuart: return powInOut(t, 4);
-    case Ease::InQuint: return powIn(t, 5);
-    case Ease::OutQuint: return powOut(t, 5);
-    case Ease::InOutQuint: return powInOut(t, 5);
-    case Ease::InExpo: return std::pow(2.0, 10 * t - 10);
-    case Ease::OutExpo: return 1 - std::pow(2.0, -10 * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2);
+    case Ease::InOutSine:
+      return (1 - std::cos(kPi * t)) / 2;
+    case Ease::InQuad:
+      return powIn(t, 2);
+    case Ease::OutQuad:
+      return powOut(t, 2);
+    case Ease::InOutQuad:
+      return powInOut(t, 2);
+    case Ease::InCubic:
+      return powIn(t, 3);
+    case Ease::OutCubic:
+      return powOut(t, 3);
+    case Ease::InOutCubic:
+      return powInOut(t, 3);
+    case Ease::InQuart:
+      return powIn(t, 4);
+    case Ease::OutQuart:
+      return powOut(t, 4);
+    case Ease::InOutQuart:
+      return powInOut(t, 4);
+    case Ease::InQuint:
+      return powIn(t, 5);
+    case Ease::OutQuint:
+      return powOut(t, 5);
+    case Ease::InOutQuint:
+      return powInOut(t, 5);
+    case Ease::InExpo:
+      return std::pow(2.0, 10 * t - 10);
+    case Ease::OutExpo:
+      return 1 - std::pow(2.0, -10 * t);
     case Ease::InOutExpo:
       return t < 0.5 ? std::pow(2.0, 20 * t - 10) / 2 : (2 - std::pow(2.0, 10 - 20 * t)) / 2;
-    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-    case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+    case Ease::InCirc:
+      return 1 - std::sqrt(1 - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
       return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
                      : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) / 2;
@@ -100,14 +128,20 @@ double evaluate(Ease e, double t) {
       const double s = std::sin((20 * t - 11.125) * w);
       return t < 0.5 ? -std::pow(2.0, 20 * t - 10) * s / 2 : std::pow(2.0, 10 - 20 * t) * s / 2 + 1;
     }
-    case Ease::InBounce: return 1 - bounceOut(1 - t);
-    case Ease::OutBounce: return bounceOut(t);
+    case Ease::InBounce:
+      return 1 - bounceOut(1 - t);
+    case Ease::OutBounce:
+      return bounceOut(t);
     case Ease::InOutBounce:
       return t < 0.5 ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
-    case Ease::Flash: return flashWave(t);
-    case Ease::InFlash: return flashIn(t);
-    case Ease::OutFlash: return flashOut(t);
-    case Ease::InOutFlash: return t < 0.5 ? flashIn(2 * t) / 2 : 0.5 + flashOut(2 * t - 1) / 2;
+    case Ease::Flash:
+      return flashWave(t);
+    case Ease::InFlash:
+      return flashIn(t);
+    case Ease::OutFlash:
+      return flashOut(t);
+    case Ease::InOutFlash:
+      return t < 0.5 ? flashIn(2 * t) / 2 : 0.5 + flashOut(2 * t - 1) / 2;
   }
   return t;
 }
@@ -123,41 +157,76 @@ float ease(Ease e, float t) {
 
 std::string_view easeName(Ease e) {
   switch (e) {
-    case Ease::Linear: return "Linear";
-    case Ease::InSine: return "InSine";
-    case Ease::OutSine: return "OutSine";
-    case Ease::InOutSine: return "InOutSine";
-    case Ease::InQuad: return "InQuad";
-    case Ease::OutQuad: return "OutQuad";
-    case Ease::InOutQuad: return "InOutQuad";
-    case Ease::InCubic: return "InCubic";
-    case Ease::OutCubic: return "OutCubic";
-    case Ease::InOutCubic: return "InOutCubic";
-    case Ease::InQuart: return "InQuart";
-    case Ease::OutQuart: return "OutQuart";
-    case Ease::InOutQuart: return "InOutQuart";
-    case Ease::InQuint: return "InQuint";
-    case Ease::OutQuint: return "OutQuint";
-    case Ease::InOutQuint: return "InOutQuint";
-    case Ease::InExpo: return "InExpo";
-    case Ease::OutExpo: return "OutExpo";
-    case Ease::InOutExpo: return "InOutExpo";
-    case Ease::InCirc: return "InCirc";
-    case Ease::OutCirc: return "OutCirc";
-    case Ease::InOutCirc: return "InOutCirc";
-    case Ease::InBack: return "InBack";
-    case Ease::OutBack: return "OutBack";
-    case Ease::InOutBack: return "InOutBack";
-    case Ease::InElastic: return "InElastic";
-    case Ease::OutElastic: return "OutElastic";
-    case Ease::InOutElastic: return "InOutElastic";
-    case Ease::InBounce: return "InBounce";
-    case Ease::OutBounce: return "OutBounce";
-    case Ease::InOutBounce: return "InOutBounce";
-    case Ease::Flash: return "Flash";
-    case Ease::InFlash: return "InFlash";
-    case Ease::OutFlash: return "OutFlash";
-    case Ease::InOutFlash: return "InOutFlash";
+    case Ease::Linear:
+      return "Linear";
+    case Ease::InSine:
+      return "InSine";
+    case Ease::OutSine:
+      return "OutSine";
+    case Ease::InOutSine:
+      return "InOutSine";
+    case Ease::InQuad:
+      return "InQuad";
+    case Ease::OutQuad:
+      return "OutQuad";
+    case Ease::InOutQuad:
+      return "InOutQuad";
+    case Ease::InCubic:
+      return "InCubic";
+    case Ease::OutCubic:
+      return "OutCubic";
+    case Ease::InOutCubic:
+      return "InOutCubic";
+    case Ease::InQuart:
+      return "InQuart";
+    case Ease::OutQuart:
+      return "OutQuart";
+    case Ease::InOutQuart:
+      return "InOutQuart";
+    case Ease::InQuint:
+      return "InQuint";
+    case Ease::OutQuint:
+      return "OutQuint";
+    case Ease::InOutQuint:
+      return "InOutQuint";
+    case Ease::InExpo:
+      return "InExpo";
+    case Ease::OutExpo:
+      return "OutExpo";
+    case Ease::InOutExpo:
+      return "InOutExpo";
+    case Ease::InCirc:
+      return "InCirc";
+    case Ease::OutCirc:
+      return "OutCirc";
+    case Ease::InOutCirc:
+      return "InOutCirc";
+    case Ease::InBack:
+      return "InBack";
+    case Ease::OutBack:
+      return "OutBack";
+    case Ease::InOutBack:
+      return "InOutBack";
+    case Ease::InElastic:
+      return "InElastic";
+    case Ease::OutElastic:
+      return "OutElastic";
+    case Ease::InOutElastic:
+      return "InOutElastic";
+    case Ease::InBounce:
+      return "InBounce";
+    case Ease::OutBounce:
+      return "OutBounce";
+    case Ease::InOutBounce:
+      return "InOutBounce";
+    case Ease::Flash:
+      return "Flash";
+    case Ease::InFlash:
+      return "InFlash";
+    case Ease::OutFlash:
+      return "OutFlash";
+    case Ease::InOutFlash:
+      return "InOutFlash";
   }
   return "?";
 }

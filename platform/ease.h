@@ -6,6 +6,7 @@
 
 namespace platform {
 
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -23,6 +24,7 @@ enum class Ease {
   // shrink onto the end value; InOutFlash grows over the first half and settles over the second.
   Flash, InFlash, OutFlash, InOutFlash,
 };
+// clang-format on
 
 // The number of straight legs of a flash (odd, so that the last leg ends on the end value).
 inline constexpr int kFlashHalfWaves = 3;

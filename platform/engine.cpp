@@ -359,9 +359,11 @@ std::string Engine::tapRefusal(const GameObject* o) const {
   if (!o->activeInHierarchy()) return "'" + o->path() + "' is not active";
   bool takes = false;
   for (auto& c : o->components()) {
-    if (c->isDestroyed() || !c->enabled()) continue;
-    if (!c->acceptsTapsOnObject()) return "'" + o->path() + "' takes no taps (its image is not a tap target)";
-    if (c->takesTaps()) takes = true;
+    if (c->isDestroyed()) continue;
+    // Asked of switched-off components too: a picture that is off takes no taps.
+    if (!c->acceptsTapsOnObject())
+      return "'" + o->path() + "' takes no taps (its " + std::string(c->typeName()) + " refuses them)";
+    if (c->enabled() && c->takesTaps()) takes = true;
   }
   if (!takes) return "nothing on '" + o->path() + "' takes taps";
   for (const GameObject* a = o->parent(); a; a = a->parent())

@@ -118,8 +118,9 @@ bool isIdentifier(std::string_view key) {
 // `.Time` for a plain name, `["Job 1"]` for any other (quoted as JSON would).
 std::string memberPath(const std::string& parent, std::string_view key) {
   if (isIdentifier(key)) return parent + "." + std::string(key);
-  return parent + "[" + Tree(std::string(key)).dump(-1, ' ', false, Tree::error_handler_t::replace) +
-         "]";
+  std::string quotedKey =
+      Tree(std::string(key)).dump(-1, ' ', false, Tree::error_handler_t::replace);
+  return parent + "[" + quotedKey + "]";
 }
 
 std::string indexPath(const std::string& parent, size_t index) {

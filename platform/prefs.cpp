@@ -3,6 +3,8 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "platform/log.h"
+
 namespace platform {
 
 namespace {
@@ -90,17 +92,26 @@ void PrefStore::remember(std::string_view key, std::optional<PrefValue> value) {
   }
 }
 
-void PrefStore::save() {
-  if (!hasPendingWrites()) return;
+bool PrefStore::save() {
+  if (!hasPendingWrites()) return true;
   if (backend_) {
     std::vector<PrefChange> changes;
     changes.reserve(pendingOrder_.size());
     for (auto& key : pendingOrder_) changes.push_back({key, pending_.at(key)});
-    backend_->commit(changes, clearPending_);
+    try {
+      backend_->commit(changes, clearPending_);
+    } catch (const std::exception& e) {
+      if (!saveFailing_) log(std::string("The game could not be saved: ") + e.what());
+      saveFailing_ = true;
+      return false;
+    }
+    if (saveFailing_) log("The game is saved again.");
+    saveFailing_ = false;
   }
   pending_.clear();
   pendingOrder_.clear();
   clearPending_ = false;
+  return true;
 }
 
 std::map<std::string, PrefValue> PrefStore::snapshot() const {

@@ -54,8 +54,11 @@ class PrefStore {
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  // Commits what was written since the last commit. Cheap when nothing was written.
-  void save();
+  // Commits what was written since the last commit. Cheap when nothing was written. A commit the
+  // backend refuses (a full disk, say) keeps the writes pending for the next try, logs once, and
+  // returns false: the game goes on, in memory, rather than stopping.
+  bool save();
+  bool lastSaveFailed() const { return saveFailing_; }
   bool hasPendingWrites() const { return !pending_.empty() || clearPending_; }
 
   // Every key and value, sorted by key (for the driver's `prefs` command and bug reports).
@@ -70,6 +73,7 @@ class PrefStore {
   std::unordered_map<std::string, std::optional<PrefValue>, Hash, std::equal_to<>> pending_;
   std::vector<std::string> pendingOrder_;
   bool clearPending_ = false;
+  bool saveFailing_ = false;
   std::unique_ptr<PrefBackend> backend_;
 
   void remember(std::string_view key, std::optional<PrefValue> value);

@@ -3,7 +3,7 @@
 namespace platform {
 
 int Random::range(int lo, int hiExclusive) {
-  if (hiExclusive <= lo + 1) return lo;
+  if (int64_t(hiExclusive) - lo <= 1) return lo;
   return std::uniform_int_distribution<int>(lo, hiExclusive - 1)(engine_);
 }
 

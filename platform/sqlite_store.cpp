@@ -142,7 +142,8 @@ SqliteBackend::SqliteBackend(const std::filesystem::path& file) : file_(file) {
     commit_ = std::make_unique<Statement>(*this, "COMMIT");
     rollback_ = std::make_unique<Statement>(*this, "ROLLBACK");
     upsert_ = std::make_unique<Statement>(
-        *this, "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?, ?, ?, ?)");
+        *this,
+        "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value) VALUES (?, ?, ?, ?)");
     erase_ = std::make_unique<Statement>(*this, "DELETE FROM prefs WHERE key = ?");
     eraseAll_ = std::make_unique<Statement>(*this, "DELETE FROM prefs");
   } catch (const StoreError& e) {

@@ -14,7 +14,7 @@ namespace {
 // The engine's tolerance on time: a step that lands within it of a boundary is on the boundary.
 constexpr double kTolerance = 1e-5;
 // Inside a sequence that renders a past moment (a yoyo running back), nothing fires.
-int gMuted = 0;
+thread_local int gMuted = 0;
 }  // namespace
 
 namespace detail {
@@ -123,9 +123,7 @@ struct PropTween : Anim {
   double loopDuration() const override { return std::max(0.0, duration); }
   bool alive() const override { return target.alive(); }
   bool drives(const void* key) const override { return target.isSet() && target.key == key; }
-  bool onObject(const GameObject* o) const override {
-    return target.isSet() && target.object == o;
-  }
+  bool onObject(const GameObject* o) const override { return target.isSet() && target.object == o; }
 
   bool stillThere() {
     if (alive()) return true;
@@ -194,18 +192,27 @@ enum class Channel { LocalScale, Position, LocalPosition };
 
 Vec3 read(const GameObject& o, Channel c) {
   switch (c) {
-    case Channel::LocalScale: return o.localScale();
-    case Channel::Position: return o.position();
-    case Channel::LocalPosition: return o.localPosition();
+    case Channel::LocalScale:
+      return o.localScale();
+    case Channel::Position:
+      return o.position();
+    case Channel::LocalPosition:
+      return o.localPosition();
   }
   return {};
 }
 
 void write(GameObject& o, Channel c, const Vec3& v) {
   switch (c) {
-    case Channel::LocalScale: o.setLocalScale(v); break;
-    case Channel::Position: o.setPosition(v); break;
-    case Channel::LocalPosition: o.setLocalPosition(v); break;
+    case Channel::LocalScale:
+      o.setLocalScale(v);
+      break;
+    case Channel::Position:
+      o.setPosition(v);
+      break;
+    case Channel::LocalPosition:
+      o.setLocalPosition(v);
+      break;
   }
 }
 
@@ -221,9 +228,7 @@ struct VecTween : PropTween {
   Channel channel = Channel::LocalScale;
   Vec3 from, to;
   void begin() override { from = read(*object, channel); }
-  void apply(float eased, float) override {
-    write(*object, channel, blend(from, to, eased));
-  }
+  void apply(float eased, float) override { write(*object, channel, blend(from, to, eased)); }
 };
 
 struct JumpTween : VecTween {
@@ -264,9 +269,15 @@ struct RotateTween : PropTween {
 struct CustomTween : PropTween {
   std::function<void()> onBegin;
   std::function<void(float, float)> onApply;
-  void begin() override { guarded([&] { if (onBegin) onBegin(); }); }
+  void begin() override {
+    guarded([&] {
+      if (onBegin) onBegin();
+    });
+  }
   void apply(float eased, float linear) override {
-    guarded([&] { if (onApply) onApply(eased, linear); });
+    guarded([&] {
+      if (onApply) onApply(eased, linear);
+    });
   }
   template <class F>
   static void guarded(F&& f) {
@@ -295,8 +306,8 @@ struct Seq : Anim {
   std::vector<double> bounds;  // every start and end, ascending
   double span = 0;
   bool locked = false;
-  int64_t loop = 0;    // the run of the timeline under way
-  double inner = -1;   // timeline time reached in this run; -1 before it began
+  int64_t loop = 0;   // the run of the timeline under way
+  double inner = -1;  // timeline time reached in this run; -1 before it began
 
   static double lengthOf(const Anim& a) {
     return a.delay + std::max(0.0, a.loopDuration()) * a.loopCount();
@@ -311,11 +322,19 @@ struct Seq : Anim {
       double start = 0;
       switch (it.how) {
         case Place::Append:
-        case Place::AppendCallback: start = end; break;
-        case Place::Join: start = last; break;
+        case Place::AppendCallback:
+          start = end;
+          break;
+        case Place::Join:
+          start = last;
+          break;
         case Place::Insert:
-        case Place::InsertCallback: start = std::max(0.0, it.at); break;
-        case Place::Interval: start = end; break;
+        case Place::InsertCallback:
+          start = std::max(0.0, it.at);
+          break;
+        case Place::Interval:
+          start = end;
+          break;
       }
       const double itemEnd = start + (it.how == Place::Interval ? std::max(0.0, it.at) : len);
       end = std::max(end, itemEnd);
@@ -537,7 +556,8 @@ void completeNow(Anim& a) {
     // Finish the loop under way, then stop there.
     const double d = a.loopDuration();
     int64_t current = 0;
-    if (d > 0 && a.position > a.delay) current = int64_t(std::floor((a.position - a.delay) / d + kTolerance));
+    if (d > 0 && a.position > a.delay)
+      current = int64_t(std::floor((a.position - a.delay) / d + kTolerance));
     a.loops = int(std::min<int64_t>(current + 1, std::numeric_limits<int>::max()));
   }
   a.seek(a.total());
@@ -565,7 +585,9 @@ Anim* TweenHandle::core() const {
   return a.get();
 }
 
-bool TweenHandle::isActive() const { return core() != nullptr; }
+bool TweenHandle::isActive() const {
+  return core() != nullptr;
+}
 
 bool TweenHandle::isPlaying() const {
   for (Anim* a = core(); a; a = a->parent)
@@ -651,8 +673,12 @@ Tween Tween::setEase(Ease e) const {
   return *this;
 }
 
-Sequence Sequence::append(const TweenHandle& t) const { return add(Place::Append, 0, &t, {}); }
-Sequence Sequence::join(const TweenHandle& t) const { return add(Place::Join, 0, &t, {}); }
+Sequence Sequence::append(const TweenHandle& t) const {
+  return add(Place::Append, 0, &t, {});
+}
+Sequence Sequence::join(const TweenHandle& t) const {
+  return add(Place::Join, 0, &t, {});
+}
 Sequence Sequence::insert(double at, const TweenHandle& t) const {
   return add(Place::Insert, at, &t, {});
 }
@@ -672,7 +698,8 @@ Sequence Sequence::add(Place how, double at, const TweenHandle* t, std::function
   detail::Seq::Item item{how, at, nullptr, std::move(fn)};
   if (t) {
     auto child = t->anim_.lock();
-    if (!child || child->killed || child->parent || child->started || child->position > 0) return *this;
+    if (!child || child->killed || child->parent || child->started || child->position > 0)
+      return *this;
     for (Anim* a = seq; a; a = a->parent)
       if (a == child.get()) return *this;  // would hold itself
     child->parent = seq;
@@ -711,7 +738,9 @@ std::shared_ptr<T> vecTween(GameObject* o, detail::Channel c, const Vec3& to, do
   t->duration = seconds;
   return t;
 }
-bool usable(const GameObject* o) { return o && !o->isDestroyed(); }
+bool usable(const GameObject* o) {
+  return o && !o->isDestroyed();
+}
 }  // namespace
 
 Tween TweenManager::scale(GameObject* o, float to, double seconds) {
@@ -793,7 +822,9 @@ Tween TweenManager::custom(TweenTarget target, double seconds, std::function<voi
   return Tween(track(std::move(t)));
 }
 
-Sequence TweenManager::sequence() { return Sequence(track(std::make_shared<detail::Seq>())); }
+Sequence TweenManager::sequence() {
+  return Sequence(track(std::make_shared<detail::Seq>()));
+}
 
 void TweenManager::step(double scaledDelta, double unscaledDelta) {
   const int64_t frame = engine_.frameCount();
@@ -801,11 +832,12 @@ void TweenManager::step(double scaledDelta, double unscaledDelta) {
   // By index: callbacks may add tweens (they take their first step now, with no time).
   for (size_t i = 0; i < active_.size(); ++i) {
     std::shared_ptr<Anim> a = active_[i];
-    if (a->killed || a->parent || a->paused) continue;
-    if (!a->alive()) {
+    if (a->killed || a->parent) continue;
+    if (!a->alive()) {  // its target went without telling us (a component destroyed alone)
       a->markKilled();
       continue;
     }
+    if (a->paused) continue;
     const double dt = a->createdFrame == frame ? 0.0 : (a->realTime ? unscaledDelta : scaledDelta);
     a->seek(a->position + dt);
   }
@@ -827,7 +859,7 @@ std::vector<std::shared_ptr<Anim>> TweenManager::matching(const TweenQuery& q) c
   std::vector<std::shared_ptr<Anim>> out;
   if (!q.byId_ && !q.key_) return out;
   for (auto& a : active_) {
-    if (a->killed || a->parent) continue;
+    if (a->killed || a->parent || !a->alive()) continue;
     if (q.byId_ ? (!a->id.empty() && a->id == q.id_) : a->drives(q.key_)) out.push_back(a);
   }
   return out;
@@ -875,7 +907,9 @@ size_t TweenManager::rewind(const TweenQuery& q, bool includeDelay) {
   return found.size();
 }
 
-bool TweenManager::isTweening(const TweenQuery& q) const { return !matching(q).empty(); }
+bool TweenManager::isTweening(const TweenQuery& q) const {
+  return !matching(q).empty();
+}
 
 void TweenManager::killAll(bool complete) {
   std::vector<std::shared_ptr<Anim>> all;

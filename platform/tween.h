@@ -82,12 +82,12 @@ struct TweenTarget {
 // Which tweens a control call reaches: those of a target, or those with an id.
 class TweenQuery {
  public:
-  TweenQuery(std::nullptr_t) {}  // NOLINT: reaches nothing
-  TweenQuery(const GameObject* o) : key_(o) {}  // NOLINT
-  TweenQuery(const Component* c) : key_(c) {}   // NOLINT
-  TweenQuery(const char* id) : id_(id ? id : ""), byId_(true) {}  // NOLINT
+  TweenQuery(std::nullptr_t) {}                                    // NOLINT: reaches nothing
+  TweenQuery(const GameObject* o) : key_(o) {}                     // NOLINT
+  TweenQuery(const Component* c) : key_(c) {}                      // NOLINT
+  TweenQuery(const char* id) : id_(id ? id : ""), byId_(true) {}   // NOLINT
   TweenQuery(std::string id) : id_(std::move(id)), byId_(true) {}  // NOLINT
-  TweenQuery(std::string_view id) : id_(id), byId_(true) {}       // NOLINT
+  TweenQuery(std::string_view id) : id_(id), byId_(true) {}        // NOLINT
 
  private:
   friend class TweenManager;
@@ -122,7 +122,10 @@ class TweenHandle {
   // Back to the start values and paused there (play() goes on).
   void rewind(bool includeDelay = true) const;
 
-  bool operator==(const TweenHandle& o) const { return core() == o.core(); }
+  // The same tween (or both empty).
+  bool operator==(const TweenHandle& o) const {
+    return !anim_.owner_before(o.anim_) && !o.anim_.owner_before(anim_);
+  }
 
  protected:
   explicit TweenHandle(std::weak_ptr<detail::Anim> a) : anim_(std::move(a)) {}
@@ -238,8 +241,8 @@ class TweenManager {
   // is what the tween is found by and dies with; the getter and setter are never called once it
   // is destroyed.
   template <class T, class Lerp = LerpValue>
-  Tween valueTo(TweenTarget target, std::function<T()> get, std::function<void(const T&)> set,
-                T to, double seconds, Lerp lerp = {}) {
+  Tween valueTo(TweenTarget target, std::function<T()> get, std::function<void(const T&)> set, T to,
+                double seconds, Lerp lerp = {}) {
     auto from = std::make_shared<T>(to);
     return custom(
         std::move(target), seconds, [get = std::move(get), from] { *from = get(); },

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
@@ -14,11 +13,13 @@ namespace platform {
 
 namespace {
 
-constexpr double kTolerance = 1e-5;  // the engine's tolerance for "this much time has passed"
+constexpr double kTolerance = 1e-5;      // the engine's tolerance for "this much time has passed"
 constexpr int kMaxPassesPerStep = 1000;  // a looping animation shorter than a frame
 
 // Dumps read better as 0.3 than as 0.30000001192092896.
-double rounded(double v) { return std::round(v * 10000.0) / 10000.0; }
+double rounded(double v) {
+  return std::round(v * 10000.0) / 10000.0;
+}
 
 nlohmann::ordered_json colorJson(const Color& c) {
   return nlohmann::ordered_json::array({rounded(c.r), rounded(c.g), rounded(c.b), rounded(c.a)});
@@ -38,7 +39,9 @@ void describeEnabled(const Component& c, nlohmann::ordered_json& out) {
   if (!c.enabled()) out["enabled"] = false;
 }
 
-double gameNow(const Component& c) { return c.gameObject() ? c.engine().time() : 0; }
+double gameNow(const Component& c) {
+  return c.gameObject() ? c.engine().time() : 0;
+}
 
 }  // namespace
 
@@ -52,7 +55,9 @@ void Image::setSprite(std::string name) {
   sprite_ = std::move(name);
 }
 
-void Image::setFillAmount(float f) { fill_ = clamp01(f); }
+void Image::setFillAmount(float f) {
+  fill_ = clamp01(f);
+}
 
 void Image::describe(nlohmann::ordered_json& out) const {
   describeEnabled(*this, out);
@@ -65,7 +70,8 @@ void Image::describe(nlohmann::ordered_json& out) const {
 
 namespace {
 bool tweenable(const Image* image) {
-  return image && !image->isDestroyed() && image->gameObject() && !image->gameObject()->isDestroyed();
+  return image && !image->isDestroyed() && image->gameObject() &&
+         !image->gameObject()->isDestroyed();
 }
 }  // namespace
 
@@ -86,8 +92,8 @@ Tween fillTo(Image* image, float fill, double seconds) {
 Tween colorTo(Image* image, const Color& to, double seconds) {
   if (!tweenable(image)) return {};
   return image->engine().tweens().valueTo<Color>(
-      image, [image] { return image->color(); }, [image](const Color& c) { image->setColor(c); }, to,
-      seconds, [](const Color& a, const Color& b, float t) { return Color::lerp(a, b, t); });
+      image, [image] { return image->color(); }, [image](const Color& c) { image->setColor(c); },
+      to, seconds, [](const Color& a, const Color& b, float t) { return Color::lerp(a, b, t); });
 }
 
 bool picturesTakeTaps(const GameObject& object) {
@@ -157,7 +163,9 @@ void Button::onTap() {
   listeners_.call();
 }
 
-bool Button::acceptsTapsOnObject() const { return !gameObject() || picturesTakeTaps(*gameObject()); }
+bool Button::acceptsTapsOnObject() const {
+  return !gameObject() || picturesTakeTaps(*gameObject());
+}
 
 void Button::describe(nlohmann::ordered_json& out) const {
   describeEnabled(*this, out);
@@ -165,7 +173,9 @@ void Button::describe(nlohmann::ordered_json& out) const {
   out["listeners"] = listeners_.size();
 }
 
-void Scrollbar::setValue(float v) { value_ = clamp01(v); }
+void Scrollbar::setValue(float v) {
+  value_ = clamp01(v);
+}
 
 void Scrollbar::describe(nlohmann::ordered_json& out) const {
   describeEnabled(*this, out);
@@ -179,7 +189,7 @@ void Canvas::describe(nlohmann::ordered_json& out) const {
 
 bool Blocker::isFullScreenBlocker() const {
   if (!enabled() || !gameObject()) return false;
-
+  if (!picturesTakeTaps(*gameObject())) return false;
   for (const GameObject* o = gameObject(); o; o = o->parent())
     for (const auto& c : o->components())
       if (const auto* canvas = dynamic_cast<const Canvas*>(c.get()))
@@ -264,7 +274,9 @@ bool SpriteAnimator::fireEvent(const std::string& method) {
   return false;
 }
 
-void SpriteAnimator::onEnable() { lastTime_ = gameNow(*this); }
+void SpriteAnimator::onEnable() {
+  lastTime_ = gameNow(*this);
+}
 
 void SpriteAnimator::update() {
   const double now = gameNow(*this);
@@ -282,7 +294,8 @@ void SpriteAnimator::update() {
     const AnimationClip* clip = &clips_.at(clipName);
     const double length = clip->length;
     const double reach = length > 0 ? std::min(elapsed_, length) : elapsed_;
-    while (nextEvent_ < clip->events.size() && clip->events[nextEvent_].time <= reach + kTolerance) {
+    while (nextEvent_ < clip->events.size() &&
+           clip->events[nextEvent_].time <= reach + kTolerance) {
       const std::string method = clip->events[nextEvent_++].method;
       fireEvent(method);
       if (isDestroyed() || generation_ != generation) return;
@@ -333,7 +346,9 @@ void SkeletonAnimation::completeCurrent() {
   complete_.call(name);
 }
 
-void SkeletonAnimation::onEnable() { lastTime_ = gameNow(*this); }
+void SkeletonAnimation::onEnable() {
+  lastTime_ = gameNow(*this);
+}
 
 void SkeletonAnimation::update() {
   const double now = gameNow(*this);
@@ -373,7 +388,9 @@ void AudioSource::setClip(std::string name) {
   clip_ = std::move(name);
 }
 
-void AudioSource::setVolume(float v) { volume_ = clamp01(v); }
+void AudioSource::setVolume(float v) {
+  volume_ = clamp01(v);
+}
 
 void AudioSource::play() {
   if (clip_.empty() || !isActiveAndEnabled()) return;
@@ -387,7 +404,8 @@ void AudioSource::playOneShot(const std::string& clip, float volume) {
 }
 
 bool AudioSource::played(std::string_view clip) const {
-  return std::any_of(history_.begin(), history_.end(), [&](const auto& p) { return p.clip == clip; });
+  return std::any_of(history_.begin(), history_.end(),
+                     [&](const auto& p) { return p.clip == clip; });
 }
 
 void AudioSource::record(const std::string& clip, float volume, bool oneShot) {
@@ -408,7 +426,9 @@ void AudioSource::describe(nlohmann::ordered_json& out) const {
 
 // ---------------------------------------------------------------- CurveWalker
 
-void CurveWalker::setPath(const Vec3& start, const Vec3& end) { setPath(start, Vec3::lerp(start, end, 0.5f), end); }
+void CurveWalker::setPath(const Vec3& start, const Vec3& end) {
+  setPath(start, Vec3::lerp(start, end, 0.5f), end);
+}
 
 void CurveWalker::setPath(const Vec3& start, const Vec3& control, const Vec3& end) {
   start_ = start;
@@ -422,9 +442,13 @@ Vec3 CurveWalker::pointAt(float t) const {
   return start_ * (u * u) + control_ * (2 * u * t) + end_ * (t * t);
 }
 
-void CurveWalker::setDuration(double seconds) { duration_ = seconds; }
+void CurveWalker::setDuration(double seconds) {
+  duration_ = seconds;
+}
 
-float CurveWalker::position() const { return float(position_); }
+float CurveWalker::position() const {
+  return float(position_);
+}
 
 void CurveWalker::setPosition(float t) {
   position_ = clamp01(t);
@@ -441,7 +465,9 @@ void CurveWalker::place() {
   if (gameObject() && !isDestroyed()) gameObject()->setPosition(pointAt(float(position_)));
 }
 
-void CurveWalker::onEnable() { lastTime_ = gameNow(*this); }
+void CurveWalker::onEnable() {
+  lastTime_ = gameNow(*this);
+}
 
 void CurveWalker::update() {
   const double now = gameNow(*this);

@@ -49,7 +49,9 @@ class Listeners {
     list_.push_back({id, std::move(fn)});
     return id;
   }
-  void remove(Id id) { std::erase_if(list_, [id](const Entry& e) { return e.id == id; }); }
+  void remove(Id id) {
+    std::erase_if(list_, [id](const Entry& e) { return e.id == id; });
+  }
   void clear() { list_.clear(); }
   size_t size() const { return list_.size(); }
   void call(Args... args) const {

@@ -244,6 +244,14 @@ expect prefs Empty ""
               "Empty": "", "LevelNumber": 7, "Player Name": "Brazzo  Tundrel"})"));
 }
 
+TEST_F(DriverTest, BytesThatAreNotUtf8StillPrintAsJson) {
+  lines("prefs set \"bad\xff key\" string \"\xfe\"\nprefs\nprefs get \"bad\xff key\"\ndump");
+  std::istringstream printed(out.str());
+  std::string all((std::istreambuf_iterator<char>(printed)), {});
+  EXPECT_NE(all.find("\"bad\xef\xbf\xbd key\": \"\xef\xbf\xbd\""), std::string::npos) << all;
+  EXPECT_EQ(store->getString("bad\xff key"), "\xfe");  // stored exactly as written
+}
+
 TEST_F(DriverTest, DumpIsOneJsonDocumentOfWhatIsActive) {
   engine->showToast("Saved!");
   ASSERT_EQ(run("frames 2\nkey escape\ndump\n"), 0) << err.str();
@@ -308,7 +316,7 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
        "test.brz:4: tap on 'Canvas/Play' refused: 'Canvas/Play' is covered by 'Canvas/PauseDialog'"},
       {"tap Canvas/Hidden", "test.brz:1: tap on 'Canvas/Hidden' refused: 'Canvas/Hidden' is not active"},
       {"tap Canvas/Picture",
-       "test.brz:1: tap on 'Canvas/Picture' refused: 'Canvas/Picture' takes no taps (its image is not a tap target)"},
+       "test.brz:1: tap on 'Canvas/Picture' refused: 'Canvas/Picture' takes no taps (its Image refuses them)"},
       {"tap \"Canvas/Play", "test.brz:1: a double quote is not closed"},
       {"key space", "test.brz:1: unknown key 'space' (the one key is escape)"},
       {"wait soon", "test.brz:1: wait takes seconds from 0 to 86400, not 'soon'"},
@@ -387,6 +395,36 @@ TEST_F(DriverTest, InteractiveTapsByScreenNumberAndQuitsAtTheEndOfInput) {
   const std::string o = out.str();
   EXPECT_NE(o.find("[1] Canvas/Play"), std::string::npos);
   EXPECT_NE(o.find("> null\n> "), std::string::npos) << o;  // a value, then the prompt again
+}
+
+namespace {
+// A disk that fails the next commit once.
+struct FlakyBackend : PrefBackend {
+  bool* failNext;
+  explicit FlakyBackend(bool* f) : failNext(f) {}
+  std::map<std::string, PrefValue> loadAll() override { return {}; }
+  void commit(const std::vector<PrefChange>&, bool) override {
+    if (!*failNext) return;
+    *failNext = false;
+    throw std::runtime_error("disk full");
+  }
+};
+struct SavesOnQuit : Component {
+  void onApplicationQuit() override { prefs().setInt("lastQuit", 1); }
+};
+}  // namespace
+
+TEST(DriverQuit, AQuitThatCannotWriteTheSavedGameIsNoCleanEnd) {
+  bool failNext = false;
+  PrefStore store(std::make_unique<FlakyBackend>(&failNext));
+  Engine engine(&store);
+  engine.createObject("Saver").addComponent<SavesOnQuit>();
+  std::ostringstream out, err;
+  Driver driver(engine, out, err);
+  failNext = true;
+  std::istringstream in("frames 1\n");
+  EXPECT_EQ(driver.runScript(in, "t.brz"), 2);
+  EXPECT_EQ(err.str(), "t.brz: the application could not quit cleanly: disk full\n");
 }
 
 TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {

@@ -109,7 +109,8 @@ TEST(Json, WholeNumbersThatFit32BitsAreInts) {
 }
 
 TEST(Json, EveryReaderErrorNamesThePlace) {
-  const std::string text = R"([{"Time": 90, "Name": "x", "Frac": 1.5, "Big": 3000000000, "List": [1, 2]}])";
+  const std::string text =
+      R"([{"Time": 90, "Name": "x", "Frac": 1.5, "Big": 3000000000, "List": [1, 2]}])";
   struct Case {
     const char* name;
     std::function<void(const Json&)> read;

@@ -185,11 +185,16 @@ TEST(Store, AFailedCommitKeepsNothingOfItAndStaysPending) {
   auto s = open(file);
   s->setInt("first", 1);
   s->setInt("poison", 2);
-  EXPECT_THROW(s->save(), platform::StoreError);
+  platform::clearLogHistory();
+  EXPECT_FALSE(s->save());  // the game goes on; the failure is said once
+  EXPECT_TRUE(s->lastSaveFailed());
+  EXPECT_TRUE(platform::logContains("could not be saved"));
   EXPECT_TRUE(s->hasPendingWrites());
+  EXPECT_EQ(s->getInt("first"), 1);
   EXPECT_FALSE(SqliteBackend(file).loadAll().count("first"));
   s->deleteKey("poison");
-  s->save();
+  EXPECT_TRUE(s->save());
+  EXPECT_FALSE(s->lastSaveFailed());
   EXPECT_EQ(SqliteBackend(file).loadAll().count("first"), 1u);
 }
 

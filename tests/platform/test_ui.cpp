@@ -1,14 +1,13 @@
 // The headless widgets: how they shape taps, keep their values in range, and step on game time.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <string>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/localization.h"
@@ -160,7 +159,8 @@ TEST_F(UiTest, FillAmountScrollbarValueAndVolumeAreKeptInRange) {
   auto* scroll = o.addComponent<Scrollbar>();
   auto* audio = o.addComponent<AudioSource>();
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const std::pair<float, float> cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {1.5f, 1}, {nan, 0}};
+  const std::pair<float, float> cases[] = {{-0.5f, 0}, {0, 0},    {0.25f, 0.25f},
+                                           {1, 1},     {1.5f, 1}, {nan, 0}};
   for (auto [given, kept] : cases) {
     image->setFillAmount(given);
     scroll->setValue(given);
@@ -177,8 +177,12 @@ namespace {
 struct Receiver : Component {
   std::vector<std::string> calls;
   Receiver() {
-    registerMethod("ButtonPopSound", [this] { calls.push_back("ButtonPopSound@" + std::to_string(frame())); });
-    registerMethod("AnimCompleted", [this] { calls.push_back("AnimCompleted@" + std::to_string(frame())); });
+    registerMethod("ButtonPopSound",
+                   [this] { calls.push_back("ButtonPopSound@" + std::to_string(frame())); });
+    registerMethod("AnimCompleted",
+                   [this] { calls.push_back("AnimCompleted@" + std::to_string(frame())); });
+    registerMethod("PlayIdle",
+                   [this] { gameObject()->getComponent<SpriteAnimator>()->play("Idle"); });
   }
   int64_t frame() const { return engine().frameCount(); }
 };
@@ -203,11 +207,20 @@ TEST_F(UiTest, ClipEventsCallTheNamedMethodOnTheObjectAtTheirTime) {
   receiver->calls.clear();
   animator->play("Idle");
   engine.runFrames(31);  // frames 42..72: passes start at 41, 56, 71
-  EXPECT_EQ(receiver->calls,
-            (std::vector<std::string>{"ButtonPopSound@42", "ButtonPopSound@56", "ButtonPopSound@71"}));
+  EXPECT_EQ(receiver->calls, (std::vector<std::string>{"ButtonPopSound@42", "ButtonPopSound@56",
+                                                       "ButtonPopSound@71"}));
   animator->stop();
   engine.runFrames(30);
   EXPECT_EQ(receiver->calls.size(), 3u);
+
+  // An event that plays another clip ends the pass it was in.
+  animator->defineClip("Chain", {0.2, false, {{0.1, "PlayIdle"}, {0.1, "AnimCompleted"}}});
+  animator->play("Chain");
+  engine.runFrames(5);
+  animator->stop();
+  EXPECT_EQ(animator->currentClip(), "Idle");
+  EXPECT_EQ(receiver->calls.size(), 4u);  // Idle's own event, not Chain's second one
+  EXPECT_EQ(receiver->calls.back().substr(0, 14), "ButtonPopSound");
 
   // Direct events, and one nothing on the object receives.
   EXPECT_TRUE(animator->fireEvent("AnimCompleted"));
@@ -316,7 +329,8 @@ TEST_F(UiTest, AnAudioSourceRecordsWhatItPlayedAndPlaysNothingWhenOff) {
   effects->setEnabled(false);
   effects->playOneShot("trashSound");
   effects->setEnabled(true);
-  for (size_t i = 0; i < AudioSource::kHistory; ++i) effects->playOneShot("tap" + std::to_string(i));
+  for (size_t i = 0; i < AudioSource::kHistory; ++i)
+    effects->playOneShot("tap" + std::to_string(i));
 
   EXPECT_EQ(effects->history().size(), AudioSource::kHistory);
   EXPECT_EQ(effects->history().back().clip, "tap" + std::to_string(AudioSource::kHistory - 1));
@@ -389,7 +403,8 @@ TEST_F(UiTest, DescribeGivesTheVisibleStateOfTheWidgets) {
   EXPECT_EQ(img.dump(), R"({"sprite":"timerRing","color":[1.0,1.0,1.0,0.5],"fill":0.3,)"
                         R"("raycastTarget":true,"nativeSize":true})");
   EXPECT_EQ(btn.dump(), R"({"interactable":false,"listeners":1})");
-  EXPECT_EQ(txt.dump(), R"({"enabled":false,"text":"Want 40 Seconds More?","color":[0.0,0.0,0.0,1.0]})");
+  EXPECT_EQ(txt.dump(),
+            R"({"enabled":false,"text":"Want 40 Seconds More?","color":[0.0,0.0,0.0,1.0]})");
   EXPECT_EQ(fx.dump(), R"({"effects":["fire"]})");
   EXPECT_EQ(image->typeName(), "Image");
 }
