@@ -18,4 +18,6 @@ struct GameOptions {
 inline void registerGameScenes(platform::Engine& /*engine*/, const GameOptions& /*options*/) {}
 
 // The scene the game starts in; empty when there is none yet.
-inline std::string firstSceneName() { return {}; }
+inline std::string firstSceneName() {
+  return {};
+}

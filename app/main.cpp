@@ -27,10 +27,12 @@ constexpr const char* kPreviousLogName = "brazzo-prev.log";
 // run's log is kept beside it, so a bug report can carry the run that went wrong.
 void openLog(const fs::path& saveDir) {
   std::error_code ec;
-  if (fs::exists(saveDir / kLogName, ec)) fs::rename(saveDir / kLogName, saveDir / kPreviousLogName, ec);
+  if (fs::exists(saveDir / kLogName, ec))
+    fs::rename(saveDir / kLogName, saveDir / kPreviousLogName, ec);
   auto file = std::make_shared<std::ofstream>(saveDir / kLogName, std::ios::trunc);
   if (!*file) {
-    std::cerr << "brazzo: cannot write " << (saveDir / kLogName).string() << "; the log is not kept\n";
+    std::cerr << "brazzo: cannot write " << (saveDir / kLogName).string()
+              << "; the log is not kept\n";
     return;
   }
   platform::setLogSink([file](std::string_view line) {
@@ -39,9 +41,7 @@ void openLog(const fs::path& saveDir) {
   });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::ParsedOptions parsed = platform::parseDriverOptions(args);
   if (!parsed.error.empty()) {
@@ -90,4 +90,17 @@ int main(int argc, char** argv) {
   platform::log("brazzo quits");
   platform::setLogSink(nullptr);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    // The game failed outside any command (building the first scene, say).
+    platform::log(std::string("brazzo stops: ") + e.what());
+    std::cerr << "brazzo: " << e.what() << '\n';
+    return 1;
+  }
 }

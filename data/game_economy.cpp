@@ -1,5 +1,7 @@
 #include "data/game_economy.h"
 
+#include "platform/engine.h"
+
 #include <utility>
 
 #include "platform/log.h"
@@ -10,6 +12,10 @@ GameEconomy::GameEconomy() : economyData{std::string(kGameDataAsset), std::strin
 
 GameEconomy::~GameEconomy() {
   if (instance == this) instance = nullptr;
+}
+
+void GameEconomy::awake() {
+  if (instance != this && gameObject()) engine().destroy(gameObject());
 }
 
 int GameEconomy::getPreffrenceValue(std::string_view preffrenceName, int defaultvalue) const {

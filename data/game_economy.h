@@ -22,6 +22,7 @@
 #include "data/level_data.h"
 #include "data/pref_property.h"
 #include "platform/json.h"
+#include "platform/object.h"
 #include "platform/prefs.h"
 
 // The outcome of reading level data: an empty error means it worked.
@@ -31,14 +32,17 @@ struct LevelDataStatus {
   explicit operator bool() const { return ok(); }
 };
 
-class GameEconomy {
+class GameEconomy : public platform::Component {
  public:
-  // The one object. The first one made takes the place; a later one leaves it alone (the scene
-  // destroys such a duplicate), so `instance` and the level being played stay those of the first.
+  // The one object. The first one made takes the place; a later one leaves it alone and, once it
+  // is on a live scene object, destroys that object when it wakes, so `instance` and the level
+  // being played stay those of the first.
   static inline GameEconomy* instance = nullptr;
 
   GameEconomy();
-  ~GameEconomy();
+  ~GameEconomy() override;
+  void awake() override;
+  std::string_view typeName() const override { return "GameEconomy"; }
   GameEconomy(const GameEconomy&) = delete;
   GameEconomy& operator=(const GameEconomy&) = delete;
 
@@ -246,7 +250,7 @@ class GameEconomy {
 
   // When the scene starts: loads the two level texts. An asset that cannot be read is logged
   // and reported by the load that needs it.
-  void start();
+  void start() override;
   // Forget the previous tree and parse the main map's (or the event map's) text into orderData.
   LevelDataStatus loadGameData();
   LevelDataStatus loadEvent1Data();

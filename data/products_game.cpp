@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 
 namespace {
@@ -431,6 +432,10 @@ ProductsGame::ProductsGame() {
 
 ProductsGame::~ProductsGame() {
   if (instance == this) instance = nullptr;
+}
+
+void ProductsGame::awake() {
+  if (instance != this && gameObject()) engine().destroy(gameObject());
 }
 
 std::string ProductsGame::findIdsOfTable1New(const std::vector<std::string>& ingridients) const {

@@ -21,8 +21,9 @@
 #include <vector>
 
 #include "data/game_constants.h"
+#include "platform/object.h"
 
-class ProductsGame {
+class ProductsGame : public platform::Component {
  public:
   // One entry of a restaurant's picture list: the ingredient id it is found by, and the picture.
   struct OrderPicture {
@@ -43,7 +44,10 @@ class ProductsGame {
 
   // The first book made becomes `instance`; a later one leaves it alone.
   ProductsGame();
-  ~ProductsGame();
+  ~ProductsGame() override;
+  // A second book on a live scene object destroys that object when it wakes.
+  void awake() override;
+  std::string_view typeName() const override { return "ProductsGame"; }
   ProductsGame(const ProductsGame&) = delete;
   ProductsGame& operator=(const ProductsGame&) = delete;
 

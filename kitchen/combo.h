@@ -15,14 +15,14 @@ class Combo : public platform::Component {
  public:
   // ---- Designer values.
   platform::Ref<UiMAnager> uiManager;
-  float comboTimer = 0;  // the base window, seconds
-  platform::Ref<platform::Image> animateCircle;  // the countdown circle
+  float comboTimer = 0;                                            // the base window, seconds
+  platform::Ref<platform::Image> animateCircle;                    // the countdown circle
   std::vector<platform::Ref<platform::Image>> comboCounterImages;  // the lights, lit in order
 
   // ---- Run state.
-  int comboCounter = 0;       // the chain length, 0 to the number of lights
-  float timeToIncrease = 0;   // the current window: comboTimer + 2 s per light lit
-  int comboCoins = 0;         // bonus coins of the whole run
+  int comboCounter = 0;      // the chain length, 0 to the number of lights
+  float timeToIncrease = 0;  // the current window: comboTimer + 2 s per light lit
+  int comboCoins = 0;        // bonus coins of the whole run
 
   // timeToIncrease = comboTimer.
   void awake() override;

@@ -40,14 +40,14 @@ class Customer : public platform::Component {
   // flights: first [1], then [0]).
   std::vector<platform::Ref<platform::GameObject>> textPositions;
   std::vector<platform::Ref<platform::GameObject>> ordersPositions;  // each slot's home
-  platform::Ref<platform::Image> patienceBar;  // its parent object is the bar's frame
-  platform::Ref<platform::Image> targetedImage;  // the task icon that flies to the target bar
-  platform::Ref<platform::Text> coinsText;        // the combo text
+  platform::Ref<platform::Image> patienceBar;      // its parent object is the bar's frame
+  platform::Ref<platform::Image> targetedImage;    // the task icon that flies to the target bar
+  platform::Ref<platform::Text> coinsText;         // the combo text
   platform::Ref<platform::Text> coinsCollectText;  // "+" and the coins earned
-  std::vector<std::string> patienceBars;    // [0] calm, [1] angry
-  std::vector<std::string> imagesOfTarget;  // task icons: 0 coins, 1 dishes, 2 likes
-  bool isOnRight = false;  // mirrored (x scale negated) while walking
-  bool isMan = false;      // male voice when set
+  std::vector<std::string> patienceBars;           // [0] calm, [1] angry
+  std::vector<std::string> imagesOfTarget;         // task icons: 0 coins, 1 dishes, 2 likes
+  bool isOnRight = false;                          // mirrored (x scale negated) while walking
+  bool isMan = false;                              // male voice when set
   // [0], [1] badge and inner picture for combo 3; [2], [3] for combo 4.
   std::vector<std::string> comboSprites;
   // The combo badge; it has one child image and a sprite animation with the clip "combo".
@@ -75,16 +75,16 @@ class Customer : public platform::Component {
   bool isWaiting = false;            // at the counter with its orders shown
   bool isSent = false;               // taken from the pool
   bool isAngry = false;
-  int rewardOfItems = 0;  // coins earned from this customer
+  int rewardOfItems = 0;   // coins earned from this customer
   int targetedNumber = 0;  // the level's task kind
   int dishesServed = 0;
-  int totalTime = 0;        // full patience in seconds (the level's customer time)
+  int totalTime = 0;         // full patience in seconds (the level's customer time)
   bool noAngryMode = false;  // patience does not run down
-  int IdleCouter = 0;       // index of the next premium idle animation
-  bool islocked = false;    // not used
+  int IdleCouter = 0;        // index of the next premium idle animation
+  bool islocked = false;     // not used
   platform::CoroutineHandle timerCoroutineOfCustomer;  // the running patience sequence
-  bool _isOrderCompleted = true;  // every order was served; decides the happy exit
-  bool isRewardCollected = false;  // payment made; guards collectReward
+  bool _isOrderCompleted = true;         // every order was served; decides the happy exit
+  bool isRewardCollected = false;        // payment made; guards collectReward
   platform::CoroutineHandle _coroutine;  // the running auto-serve sequence
 
   // ---- Engine hooks.
@@ -133,7 +133,7 @@ class Customer : public platform::Component {
 
   // ---- Steps of the visit.
   void openOrderBox();
-  void quitCustomer();     // walks out
+  void quitCustomer();      // walks out
   void sendNextCustomer();  // frees the counter place and reports the departure
 
   std::string_view typeName() const override { return "Customer"; }

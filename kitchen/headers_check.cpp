@@ -10,8 +10,8 @@
 #include "kitchen/maker.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/rescue_items.h"
-#include "kitchen/serving.h"
 #include "kitchen/services.h"
+#include "kitchen/serving.h"
 #include "kitchen/stove.h"
 #include "kitchen/table.h"
 #include "kitchen/tapping_items.h"
@@ -25,7 +25,8 @@ static_assert(LevelRunUi<UiMAnager>, "UiMAnager must offer what the level run ca
 #endif
 #if __has_include("kitchen/ui_base.h")
 #include "kitchen/ui_base.h"
-static_assert(DialogBaseForKitchen<UI>, "UI must offer what the stations reach through UI::instance");
+static_assert(DialogBaseForKitchen<UI>,
+              "UI must offer what the stations reach through UI::instance");
 #endif
 #if __has_include("kitchen/tutorial.h")
 #include "kitchen/tutorial.h"

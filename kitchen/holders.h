@@ -15,6 +15,7 @@
 // OrderImagesHandler refreshes the recipe book's order pictures at the start of a level; every
 // restaurant has a subclass that first sets the pictures of its upgrade levels.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitchen/kitchen_fwd.h"
@@ -25,7 +26,7 @@
 class ReadyToServeItems : public OrderServingScript {
  public:
   // ---- Designer values.
-  platform::Ref<Maker> maker;  // the machine it belongs to
+  platform::Ref<Maker> maker;                   // the machine it belongs to
   std::vector<std::string> upgradeImages;       // the item inside its machine, per upgrade level
   std::vector<std::string> upgradeTableImages;  // its serving picture, per upgrade level
   // ---- Values the restaurant code sets.
@@ -37,7 +38,7 @@ class ReadyToServeItems : public OrderServingScript {
   void autoServePowerUpisActive() override;
 
   // ---- Virtual operations.
-  virtual void upgradeItem() {}  // concrete items: pictures and price by upgrade level
+  virtual void upgradeItem() {}   // concrete items: pictures and price by upgrade level
   virtual void serveOrderAuto();  // serveOrder while isAutoServeOn
   virtual void PlayTutorial() {}
 
@@ -49,8 +50,8 @@ class ReadyToServeItemHolder : public platform::Component {
   // ---- Designer values.
   // The machine upgrade level from which this holder is available (compared by concrete holders).
   int unlockNumber = 0;
-  int unlockLevelNo = 0;    // the first level at which the holder is shown
-  float reachingTime = 0;   // seconds of each leg of a product's trip in
+  int unlockLevelNo = 0;         // the first level at which the holder is shown
+  float reachingTime = 0;        // seconds of each leg of a product's trip in
   bool byDefaultUnlock = false;  // not read
   // [0] the waypoint, [1] the resting place.
   std::vector<platform::Ref<platform::GameObject>> positionOfItem;
@@ -98,7 +99,14 @@ class ReadyToServeItemHolderManager : public platform::Component {
 class OrderImagesHandler : public platform::Component {
  public:
   // Rebuilds the recipe book's picture list of the level's restaurant. Called by Table.playGame.
+  // A restaurant's override first sets the book's picture fields to the pictures of the upgrade
+  // levels reached (through pictureOfLevel), then calls this.
   virtual void LoadOrderImages();
+
+  // picture = sprites[level]. A level with no entry (a saved level past the scene's list, or
+  // below 0) is logged and leaves the picture as it was; returns whether it was set.
+  static bool pictureOfLevel(std::string& picture, const std::vector<std::string>& sprites,
+                             int level, std::string_view what);
 
   std::string_view typeName() const override { return "OrderImagesHandler"; }
 };

@@ -18,7 +18,6 @@
 // Restaurant 3's products also need two things done to them, not only tested: the two small
 // interfaces at the end of this file are implemented by Table3_Ice_Cream and Table3_Skewer beside
 // their ReadyToServeItems base, and the topping routes reach them with dynamic_cast.
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>

@@ -7,8 +7,8 @@
 // knows whether this run is the cupcake or the candy tutorial level, which changes how customers
 // are sent and how their patience runs.
 //
-// Dustbin takes thrown-away pieces. EyeAnimations blinks a pair of eyes. ExclaimationAnimationHandler
-// is the map screen's attention mark on the upgrade button.
+// Dustbin takes thrown-away pieces. EyeAnimations blinks a pair of eyes.
+// ExclaimationAnimationHandler is the map screen's attention mark on the upgrade button.
 #include <string>
 #include <vector>
 
@@ -50,6 +50,8 @@ class CupCakes : public CoolCandies {
   void onTap() override;
   // Shown above stored level 5, with the cupcake balance.
   void loadCandies() override;
+  // Leaving the scene ends any cupcake flight of it: the flag must not stay set for good.
+  void onDestroy() override;
 
   std::string_view typeName() const override { return "CupCakes"; }
 };

@@ -452,15 +452,23 @@ inline DailyRewardHandler& DailyRewardHandler::none() {
 inline SoundManager& SoundManager::none() {
   return none_impl::instance<none_impl::SoundManager>();
 }
-inline AdsManager& AdsManager::none() { return none_impl::instance<none_impl::AdsManager>(); }
-inline Preferences& Preferences::none() { return none_impl::instance<none_impl::Preferences>(); }
+inline AdsManager& AdsManager::none() {
+  return none_impl::instance<none_impl::AdsManager>();
+}
+inline Preferences& Preferences::none() {
+  return none_impl::instance<none_impl::Preferences>();
+}
 inline AddressableManager& AddressableManager::none() {
   return none_impl::instance<none_impl::AddressableManager>();
 }
-inline Shop& Shop::none() { return none_impl::instance<none_impl::Shop>(); }
+inline Shop& Shop::none() {
+  return none_impl::instance<none_impl::Shop>();
+}
 inline FirebaseAbTesting& FirebaseAbTesting::none() {
   return none_impl::instance<none_impl::FirebaseAbTesting>();
 }
-inline Analytics& Analytics::none() { return none_impl::instance<none_impl::Analytics>(); }
+inline Analytics& Analytics::none() {
+  return none_impl::instance<none_impl::Analytics>();
+}
 
 }  // namespace services

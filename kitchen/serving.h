@@ -26,12 +26,12 @@ class OrderServingScript : public KitchenPiece {
  public:
   // ---- Run state and values the restaurant code sets.
   std::vector<std::string> orderNames;  // ingredient ids held, in the order added
-  std::string idOfProduct;  // the order id they make; "" once matched to a customer
-  int priceOfServingItem = 0;  // coins the customer pays
-  std::string nameOfItem;      // the item's own ingredient id (a plate's id for a plate)
-  bool isServed = false;        // reached its customer
-  bool isSentToCustomer = false;  // matched and on its way
-  bool isClickable = false;       // a tap offers it for serving
+  std::string idOfProduct;              // the order id they make; "" once matched to a customer
+  int priceOfServingItem = 0;           // coins the customer pays
+  std::string nameOfItem;               // the item's own ingredient id (a plate's id for a plate)
+  bool isServed = false;                // reached its customer
+  bool isSentToCustomer = false;        // matched and on its way
+  bool isClickable = false;             // a tap offers it for serving
   bool isAutoServeOn = false;
   int doubleTap = 0;  // unmatched taps within the current double-tap window
   platform::CoroutineHandle doubleTapCorouitne;
@@ -41,7 +41,7 @@ class OrderServingScript : public KitchenPiece {
   int unlockLevelNo = 0;  // the first level at which the item is shown
   bool isDrink = false;
   bool byDefaultUnlock = false;  // not read
-  bool hasTicket = false;  // carries an event ticket while the ticket event is on
+  bool hasTicket = false;        // carries an event ticket while the ticket event is on
   platform::Ref<platform::Image> eventTicket;
   platform::Ref<platform::GameObject> ticketMovePos;  // not read
   std::string mainItemName;  // the dish's name for the daily serve counters
@@ -59,8 +59,8 @@ class OrderServingScript : public KitchenPiece {
   virtual void resetProductID() { idOfProduct.clear(); }
   virtual void onServingAction() {}  // after the item was served or thrown away
   virtual void autoServePowerUpisActive() { isAutoServeOn = true; }
-  virtual void findId() {}       // restaurants: idOfProduct from the recipe lookup
-  virtual void serveOrder() {}   // restaurants: hand the item to its manager for serving
+  virtual void findId() {}      // restaurants: idOfProduct from the recipe lookup
+  virtual void serveOrder() {}  // restaurants: hand the item to its manager for serving
   virtual void increaseDoubleTapCounter() {}  // restaurants: the double tap
   virtual void MoveTicketAnim() {}
 
@@ -89,7 +89,7 @@ class Plate : public OrderServingScript {
   bool isAdOn1Added = false;
   bool isAdOn2Added = false;
   bool isMainItemPlaced = false;
-  bool isLocked = false;   // not bought yet
+  bool isLocked = false;    // not bought yet
   bool isUpgraded = false;  // set by restaurant code
   bool isAdOn3Added = false;
   bool isAdOn4Added = false;
@@ -106,7 +106,7 @@ class Plate : public OrderServingScript {
 
   // ---- Virtual operations.
   virtual void upgradeItems() {}  // restaurant plates: unlock by bought count, id, level gate
-  virtual void placeMainItemInPlate(platform::Ref<KitchenPiece> item) { (void)item; }
+  virtual void placeMainItemInPlate(platform::Ref<KitchenPiece> /*item*/) {}
   // One addition: sound, id appended, squash, price added, findId, serveAutoITem.
   virtual void scalePlate(platform::Ref<KitchenPiece> item);
   // Main item placed and that add-on slot still empty.
@@ -149,7 +149,7 @@ class CurveMover : public platform::Component {
 
   // ---- Run state.
   platform::Ref<platform::CurveWalker> walkWithTime;  // the walker added for a flight
-  float xScale = 0;  // the x scale when created
+  float xScale = 0;                                   // the x scale when created
 
   // ---- Engine hooks.
   void awake() override;     // xScale; registers "OnPathComplete"

@@ -22,17 +22,17 @@ class Stove : public platform::Component {
   // The progress ring: its own picture and its first child's picture (whose fill runs 0 to 1)
   // show the cooking and then the burning time.
   platform::Ref<platform::GameObject> timer;
-  platform::Ref<platform::GameObject> lockOfStove;  // may be empty
+  platform::Ref<platform::GameObject> lockOfStove;         // may be empty
   std::vector<platform::Ref<platform::GameObject>> smoke;  // [0] cooking, [1] burnt
   platform::Ref<platform::GameObject> unlockParticles;
   platform::Ref<platform::GameObject> positionOfItem;  // where the piece lies while cooking
-  std::vector<std::string> counterImages;       // ring pictures: [0] cooking, [1] burning
-  std::vector<std::string> counterChildImages;  // the ring's first child, likewise
-  bool byDefaultUnlock = false;  // not read by any stove operation
+  std::vector<std::string> counterImages;              // ring pictures: [0] cooking, [1] burning
+  std::vector<std::string> counterChildImages;         // the ring's first child, likewise
+  bool byDefaultUnlock = false;                        // not read by any stove operation
   // The stove's rank among the restaurant's stoves of its kind: usable once the saved count of
   // bought stoves of that kind is at least this (0: from its unlock level on).
   int unlockedNumber = 0;
-  float scaleOfItem = 0;  // the piece's size while it cooks
+  float scaleOfItem = 0;                        // the piece's size while it cooks
   platform::Ref<platform::GameObject> dropPos;  // where a piece shows first; empty: placed at once
 
   // ---- Run state.
@@ -40,20 +40,20 @@ class Stove : public platform::Component {
   bool isLocked = false;
   bool hasDoneCook = false;
   bool isFree = false;
-  bool noBurnMode = false;     // the no-burn booster
-  bool isInstantCook = false;  // the instant-cook booster
+  bool noBurnMode = false;       // the no-burn booster
+  bool isInstantCook = false;    // the instant-cook booster
   bool isTutorialLevel = false;  // the current piece is a tutorial cook and does not burn
   float timeOfStoveForCook = 0;  // seconds
   float timeOfStoveForBurn = 0;
 
   // ---- Virtual operations.
   // Takes the piece and runs the cook-then-burn sequence; nothing in the base.
-  virtual void getItem(platform::Ref<KitchenPiece> item) { (void)item; }
-  virtual void disableSmoke();  // hides every smoke object
-  virtual void setTimes() {}    // concrete stoves read their cooking and burning times
+  virtual void getItem(platform::Ref<KitchenPiece> /*item*/) {}
+  virtual void disableSmoke();    // hides every smoke object
+  virtual void setTimes() {}      // concrete stoves read their cooking and burning times
   virtual void upgradeItems() {}  // concrete stoves unlock themselves by the bought count
-  virtual void stopGame();    // pauses the tweens of the piece and the ring
-  virtual void resumeGame();  // rewinds them (no level code calls either)
+  virtual void stopGame();        // pauses the tweens of the piece and the ring
+  virtual void resumeGame();      // rewinds them (no level code calls either)
   virtual void playTutorial() {}
   virtual void PlayTutorial2() {}
   // Below the unlock level: the lock shows, or the stove hides when it has none. Otherwise the

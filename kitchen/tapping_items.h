@@ -21,11 +21,11 @@
 class TappingItems : public KitchenPiece {
  public:
   // ---- Designer values and values the restaurant code sets.
-  int priceOfItem = 0;      // coins this ingredient adds to a plate's price
-  std::string nameOfItem;   // the ingredient id
-  bool isClickable = false;  // whether a tap is taken
+  int priceOfItem = 0;           // coins this ingredient adds to a plate's price
+  std::string nameOfItem;        // the ingredient id
+  bool isClickable = false;      // whether a tap is taken
   bool byDefaultUnlock = false;  // not read by the kitchen
-  int unlockAtLevel = 0;    // the first level at which the item is shown
+  int unlockAtLevel = 0;         // the first level at which the item is shown
 
   // ---- Virtual operations.
   // Shown when the level being played is at least unlockAtLevel, hidden otherwise.

@@ -20,8 +20,8 @@ class TargetedScript : public platform::Component {
   platform::Ref<platform::Text> targetCurrentText;  // the current value
   platform::Ref<platform::Image> targetedIcon;      // the task icon
   platform::Ref<platform::Image> sideTargetImage;   // shown only with a side target
-  std::vector<std::string> targetIconSprite;   // by task kind: 0 coins, 1 dishes, 2 likes
-  std::vector<std::string> sideTargetSprites;  // by side-target number 0 to 3
+  std::vector<std::string> targetIconSprite;        // by task kind: 0 coins, 1 dishes, 2 likes
+  std::vector<std::string> sideTargetSprites;       // by side-target number 0 to 3
   platform::Ref<platform::Image> fillBar;
 
   // ---- Run state.

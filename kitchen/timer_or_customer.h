@@ -16,10 +16,10 @@ class TimerOrCustomer : public platform::Component {
  public:
   // ---- Designer values.
   platform::Ref<UiMAnager> uiManager;
-  platform::Ref<platform::Text> textOfTask;       // the number shown
+  platform::Ref<platform::Text> textOfTask;        // the number shown
   platform::Ref<platform::Image> customerOfTimer;  // the counter's icon
   std::vector<std::string> customerOrTimerSprite;  // [0] clock icon, [1] customers icon
-  int timeToAdd = 0;  // seconds one extra-time pack adds (40)
+  int timeToAdd = 0;                               // seconds one extra-time pack adds (40)
 
   // ---- Run state.
   platform::CoroutineHandle timeCoroutine;  // the running clock sequence

@@ -7,8 +7,9 @@
 // written apart: kitchen/headers_check.cpp checks them against the real classes once their headers
 // exist.
 //
-// Calls the other way (the interface writing Table's public fields, calling Table.startSendCustomers
-// and the clock's operations) need nothing here: those fields and operations are public.
+// Calls the other way (the interface writing Table's public fields, calling
+// Table.startSendCustomers and the clock's operations) need nothing here: those fields and
+// operations are public.
 //
 // Singletons: `UI::instance` and `Tutorial::instance` name the current scene's controller and
 // tutorial; they must read as empty once that scene is left (a platform::Ref, or a pointer cleared
@@ -21,30 +22,30 @@
 #include "platform/object.h"
 #include "platform/ui.h"
 
-// The in-level interface as Table, TimerOrCustomer, TargetedScript and Combo's owner call it.
+// The in-level interface as Table, TimerOrCustomer and TargetedScript call it.
 template <class U>
 concept LevelRunUi = requires(U& ui, const std::string& text, int n, bool flag) {
   // Set-up at level start.
-  ui.setTotalTarget(n, n, n);                            // task kind, target, side target
-  ui.setTargetIconAndTextForCustomerOrTime(n, n);        // 0 seconds / 1 customers, and the count
+  ui.setTotalTarget(n, n, n);                      // task kind, target, side target
+  ui.setTargetIconAndTextForCustomerOrTime(n, n);  // 0 seconds / 1 customers, and the count
   ui.ShowTargetShowingDialoug();
-  ui.activeAnyPowerUpAvailable();                        // inherited from UI
+  ui.activeAnyPowerUpAvailable();  // inherited from UI
   // The clock and the counters.
   ui.runClock();
   ui.stopTimer();
   ui.descreaseCustomerCounter();
-  ui.timeEndOfLevel();                                   // the clock reached 0
+  ui.timeEndOfLevel();  // the clock reached 0
   ui.updateTargetedBar(n);
-  ui.SetShowingTarget(text, n, text);                    // task sprite, target, side-target sprite
-  { ui.adComboCoins(n) } -> std::convertible_to<int>;    // the combo number of this serve
+  ui.SetShowingTarget(text, n, text);                  // task sprite, target, side-target sprite
+  { ui.adComboCoins(n) } -> std::convertible_to<int>;  // the combo number of this serve
   { ui.getComboCoins() } -> std::convertible_to<int>;
   // Bars, dialogs and results.
-  ui.showCoins();                                        // inherited from UI
-  ui.showGems();                                         // inherited from UI
-  ui.disableTopUI();                                     // hides the gameplay bar
+  ui.showCoins();     // inherited from UI
+  ui.showGems();      // inherited from UI
+  ui.disableTopUI();  // hides the gameplay bar
   ui.isWarningDialogueClicked = flag;
   ui.showWarningDialogue();
-  ui.showSecondChanceDialogue(n);                        // side target - 1
+  ui.showSecondChanceDialogue(n);  // side target - 1
   ui.callRateDialogue();
   ui.completeLevel();
   ui.failLevel();

@@ -30,7 +30,9 @@ std::string toText(const Json& j, int indent = -1) {
   return j.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string jsonQuoted(std::string_view s) { return toText(Json(std::string(s))); }
+std::string jsonQuoted(std::string_view s) {
+  return toText(Json(std::string(s)));
+}
 
 bool parseDouble(std::string_view s, double& out) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -74,7 +76,9 @@ std::vector<const GameObject*> activeObjects(const Engine& engine) {
   return out;
 }
 
-bool live(const Component& c) { return !c.isDestroyed() && c.enabled(); }
+bool live(const Component& c) {
+  return !c.isDestroyed() && c.enabled();
+}
 
 bool hasActiveBlocker(const GameObject& o) {
   for (auto& c : o.components())
@@ -170,7 +174,8 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
     } else if (name == "--clock") {
       if (!value(v)) return r;
       if (!LocalDateTime::parseRoundTrip(v)) {
-        r.error = "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not '" + v + "'";
+        r.error =
+            "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not '" + v + "'";
         return r;
       }
       o.clock = v;
@@ -182,7 +187,8 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
       }
       o.script = v;
     } else {
-      r.error = (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] + "'";
+      r.error =
+          (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] + "'";
       return r;
     }
   }
@@ -212,7 +218,8 @@ std::string driverHelp() {
     << "Plays Brazzo Tundrel at a prompt, or runs a script of the same commands.\n\n"
     << "Options:\n"
     << "  --save-dir DIR   where the saved game and brazzo.log live\n"
-    << "                   (default: $XDG_DATA_HOME/brazzo-tundrel or ~/.local/share/brazzo-tundrel)\n"
+    << "                   (default: $XDG_DATA_HOME/brazzo-tundrel or "
+       "~/.local/share/brazzo-tundrel)\n"
     << "  --seed N         seeds the random numbers, so that a run replays exactly\n"
     << "  --clock TIME     sets the local clock, e.g. 2026-12-27T10:15:30.0000000+01:00\n"
     << "  --step           at the prompt, game time passes only on wait and frames\n"
@@ -228,8 +235,9 @@ std::string driverHelp() {
 
 const std::vector<Driver::Command>& Driver::commands() {
   static const std::vector<Command> table = {
-      {"tap", "PATH|N", "taps an object by path (Canvas/PauseDialog/Yes) or screen number; one frame runs",
-       1, false, &Driver::cmdTap},
+      {"tap", "PATH|N",
+       "taps an object by path (Canvas/PauseDialog/Yes) or screen number; one frame runs", 1, false,
+       &Driver::cmdTap},
       {"key", "escape", "presses the back key; one frame runs", 1, false, &Driver::cmdKey},
       {"wait", "SECONDS", "lets game time pass, frame by frame", 1, false, &Driver::cmdWait},
       {"frames", "N", "runs N frames", 1, false, &Driver::cmdFrames},
@@ -325,12 +333,14 @@ Driver::Outcome Driver::dispatch(const Args& words, bool* showsOnly) {
       break;
     }
   }
-  if (!firstWordKnown) return Outcome::fail("unknown command '" + words[0] + "' (help lists the commands)");
+  if (!firstWordKnown)
+    return Outcome::fail("unknown command '" + words[0] + "' (help lists the commands)");
   if (!match) return Outcome::fail("usage: " + forms);
   const size_t nameWords = match->name.find(' ') == std::string_view::npos ? 1 : 2;
   if (words.size() != nameWords + match->argCount) {
     // A bare word that also has two-word forms ("prefs" / "prefs get"): name them all.
-    std::string usage = std::string(match->name) + (match->params.empty() ? "" : " " + std::string(match->params));
+    std::string usage =
+        std::string(match->name) + (match->params.empty() ? "" : " " + std::string(match->params));
     return Outcome::fail("usage: " + (nameWords == 1 && forms != usage ? forms : usage));
   }
   if (showsOnly) *showsOnly = match->showsOnly;
@@ -376,7 +386,8 @@ Driver::Outcome Driver::cmdTap(const Args& a) {
 }
 
 Driver::Outcome Driver::cmdKey(const Args& a) {
-  if (lower(a[0]) != "escape") return Outcome::fail("unknown key '" + a[0] + "' (the one key is escape)");
+  if (lower(a[0]) != "escape")
+    return Outcome::fail("unknown key '" + a[0] + "' (the one key is escape)");
   if (engine_.applicationPaused()) return Outcome::fail("the application is paused (resume first)");
   engine_.pressKey(Key::Escape);
   engine_.runFrame();
@@ -396,7 +407,8 @@ Driver::Outcome Driver::cmdWait(const Args& a) {
   if (!parseDouble(a[0], s) || s < 0 || s > kMaxWaitSeconds)
     return Outcome::fail("wait takes seconds from 0 to 86400, not '" + a[0] + "'");
   // Whole frames, as Engine::advance counts them: at least one for any time above 0.
-  int64_t frames = s > 0 ? std::max<int64_t>(1, int64_t(std::ceil(s * Engine::kFrameRate - 1e-6))) : 0;
+  int64_t frames =
+      s > 0 ? std::max<int64_t>(1, int64_t(std::ceil(s * Engine::kFrameRate - 1e-6))) : 0;
   passTime(s, frames);
   return {};
 }
@@ -405,7 +417,8 @@ Driver::Outcome Driver::cmdFrames(const Args& a) {
   int64_t n = 0;
   const auto most = int64_t(kMaxWaitSeconds) * Engine::kFrameRate;
   if (!parseInt(a[0], n) || n < 0 || n > most)
-    return Outcome::fail("frames takes a count from 0 to " + std::to_string(most) + ", not '" + a[0] + "'");
+    return Outcome::fail("frames takes a count from 0 to " + std::to_string(most) + ", not '" +
+                         a[0] + "'");
   passTime(double(n) / Engine::kFrameRate, n);
   return {};
 }
@@ -422,14 +435,17 @@ Driver::Outcome Driver::cmdResume(const Args&) {
 
 Driver::Outcome Driver::cmdClockSet(const Args& a) {
   auto t = LocalDateTime::parseRoundTrip(a[0]);
-  if (!t) return Outcome::fail("'" + a[0] + "' is not a local time like 2026-12-27T10:15:30.0000000+01:00");
+  if (!t)
+    return Outcome::fail("'" + a[0] +
+                         "' is not a local time like 2026-12-27T10:15:30.0000000+01:00");
   localClock().set(*t);
   return {};
 }
 
 Driver::Outcome Driver::cmdClockMove(const Args& a) {
   double s = 0;
-  if (!parseDouble(a[0], s)) return Outcome::fail("clock move takes seconds (-3600, +86400), not '" + a[0] + "'");
+  if (!parseDouble(a[0], s))
+    return Outcome::fail("clock move takes seconds (-3600, +86400), not '" + a[0] + "'");
   // The clock stays within the years a date can be written in.
   static const int64_t first = LocalDateTime::fromParts(1, 1, 1).ticks;
   static const int64_t last = LocalDateTime::fromParts(9999, 12, 31, 23, 59, 59).ticks;
@@ -472,9 +488,11 @@ nlohmann::ordered_json Driver::dump() const {
       if (c->isDestroyed()) continue;
       Json state = Json::object();
       c->describe(state);
-      if (!c->enabled() && state.is_object() && !state.contains("enabled")) state["enabled"] = false;
+      if (!c->enabled() && state.is_object() && !state.contains("enabled"))
+        state["enabled"] = false;
       std::string key(c->typeName());
-      for (int n = 2; comps.contains(key); ++n) key = std::string(c->typeName()) + "#" + std::to_string(n);
+      for (int n = 2; comps.contains(key); ++n)
+        key = std::string(c->typeName()) + "#" + std::to_string(n);
       comps[key] = std::move(state);
     }
     entry["components"] = std::move(comps);
@@ -493,7 +511,8 @@ std::string Driver::screen() {
   const std::string& scene = engine_.activeSceneName();
   s << "== " << (scene.empty() ? "(no scene)" : scene) << " ==  time " << std::fixed
     << std::setprecision(1) << engine_.time() << " s";
-  if (engine_.timeScale() != 1) s << "  (time scale " << std::setprecision(2) << engine_.timeScale() << ")";
+  if (engine_.timeScale() != 1)
+    s << "  (time scale " << std::setprecision(2) << engine_.timeScale() << ")";
   if (engine_.applicationPaused()) s << "  [paused]";
   if (!engine_.isOnline()) s << "  [offline]";
   s << '\n';
@@ -519,7 +538,8 @@ std::string Driver::screen() {
     if (!engine_.tapRefusal(o).empty()) continue;
     listing_.emplace_back(const_cast<GameObject*>(o));
     s << "  [" << listing_.size() << "] " << o->path();
-    if (const Text* label = labelOf(*o); label && !label->text().empty()) s << "  " << oneLine(jsonQuoted(label->text()));
+    if (const Text* label = labelOf(*o); label && !label->text().empty())
+      s << "  " << oneLine(jsonQuoted(label->text()));
     if (auto* b = o->getComponent<Button>(); b && !b->interactable()) s << "  (not interactable)";
     s << '\n';
   }
@@ -538,7 +558,8 @@ Driver::Outcome Driver::cmdScreen(const Args&) {
 }
 
 Driver::Outcome Driver::cmdHelp(const Args&) {
-  out_ << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
+  out_ << "Commands (one a line; # starts a comment; an argument with blanks goes in double "
+          "quotes):\n"
        << commandList();
   return {};
 }
@@ -572,7 +593,8 @@ Driver::Outcome Driver::cmdPrefsSet(const Args& a) {
   const std::string& value = a[2];
   if (kind == "int") {
     int v = 0;
-    if (!parseInt(value, v)) return Outcome::fail("'" + value + "' is not a whole number that fits an int");
+    if (!parseInt(value, v))
+      return Outcome::fail("'" + value + "' is not a whole number that fits an int");
     engine_.prefs().setInt(key, v);
   } else if (kind == "string") {
     engine_.prefs().setString(key, value);
@@ -580,7 +602,8 @@ Driver::Outcome Driver::cmdPrefsSet(const Args& a) {
     return Outcome::fail("the kind is int or string, not '" + a[1] + "'");
   }
   // Written through at once, so that a run stopped right after still has it.
-  engine_.prefs().save();
+  if (!engine_.prefs().save())
+    return Outcome::fail("the saved game could not be written (brazzo.log says why)");
   return {};
 }
 
@@ -588,13 +611,16 @@ Driver::Outcome Driver::cmdPrefsSet(const Args& a) {
 
 Driver::Outcome Driver::cmdExpectScene(const Args& a) {
   if (engine_.activeSceneName() == a[0]) return {};
-  return Outcome::fail("expected the scene " + jsonQuoted(a[0]) + ", but it is " + jsonQuoted(engine_.activeSceneName()));
+  return Outcome::fail("expected the scene " + jsonQuoted(a[0]) + ", but it is " +
+                       jsonQuoted(engine_.activeSceneName()));
 }
 
 Driver::Outcome Driver::cmdExpectPrefs(const Args& a) {
   const auto all = engine_.prefs().snapshot();
   auto it = all.find(a[0]);
-  if (it == all.end()) return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) + ", but it is not set");
+  if (it == all.end())
+    return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) +
+                         ", but it is not set");
   bool same = false;
   if (const int* i = std::get_if<int>(&it->second)) {
     int want = 0;
@@ -603,19 +629,21 @@ Driver::Outcome Driver::cmdExpectPrefs(const Args& a) {
     same = std::get<std::string>(it->second) == a[1];
   }
   if (same) return {};
-  return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) + ", but it is " +
-                       toText(prefValue(it->second)));
+  return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) +
+                       ", but it is " + toText(prefValue(it->second)));
 }
 
 Driver::Outcome Driver::cmdExpectText(const Args& a) {
   const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
   if (!o) return Outcome::fail("no object at '" + a[0] + "'");
-  if (!o->activeInHierarchy()) return Outcome::fail("'" + a[0] + "' is not active, so its text is not shown");
+  if (!o->activeInHierarchy())
+    return Outcome::fail("'" + a[0] + "' is not active, so its text is not shown");
   const Text* t = labelOf(*o);
   if (!t) return Outcome::fail("'" + a[0] + "' shows no text");
   const std::string shown = t->text();
   if (shown == a[1]) return {};
-  return Outcome::fail("expected '" + a[0] + "' to show " + jsonQuoted(a[1]) + ", but it shows " + jsonQuoted(shown));
+  return Outcome::fail("expected '" + a[0] + "' to show " + jsonQuoted(a[1]) + ", but it shows " +
+                       jsonQuoted(shown));
 }
 
 Driver::Outcome Driver::cmdExpectActive(const Args& a) {
@@ -624,12 +652,14 @@ Driver::Outcome Driver::cmdExpectActive(const Args& a) {
   if (o->activeInHierarchy()) return {};
   const GameObject* off = switchedOff(*o);
   return Outcome::fail("expected '" + a[0] + "' to be active, but " +
-                       (off == o || !off ? std::string("it is switched off") : "'" + off->path() + "' is switched off"));
+                       (off == o || !off ? std::string("it is switched off")
+                                         : "'" + off->path() + "' is switched off"));
 }
 
 Driver::Outcome Driver::cmdExpectInactive(const Args& a) {
   const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
-  if (!o) return Outcome::fail("no object at '" + a[0] + "' (expect absent checks that it is gone)");
+  if (!o)
+    return Outcome::fail("no object at '" + a[0] + "' (expect absent checks that it is gone)");
   if (!o->activeInHierarchy()) return {};
   return Outcome::fail("expected '" + a[0] + "' to be inactive, but it is active");
 }
@@ -655,15 +685,17 @@ Driver::Outcome Driver::cmdQuit(const Args&) {
 // ---------------------------------------------------------------- running
 
 bool Driver::finish(const std::string& name) {
+  std::string why;
   try {
     engine_.quitApplication();
-    engine_.prefs().save();
-    return true;
+    if (!engine_.prefs().save()) why = "the saved game could not be written (brazzo.log says why)";
   } catch (const std::exception& e) {
-    // Never reported as a clean end: the saved game may lack the last writes.
-    err_ << name << ": the application could not quit cleanly: " << e.what() << '\n';
-    return false;
+    why = e.what();
   }
+  if (why.empty()) return true;
+  // Never reported as a clean end: the saved game may lack the last writes.
+  err_ << name << ": the application could not quit cleanly: " << why << '\n';
+  return false;
 }
 
 int Driver::runScript(std::istream& in, const std::string& name) {
@@ -723,8 +755,10 @@ int Driver::runInteractive(int fd, bool stepOnly) {
 
     int timeoutMs = -1;
     if (!stepOnly) {
-      const auto due = since + std::chrono::microseconds((paced + 1) * 1'000'000 / Engine::kFrameRate);
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+      const auto due =
+          since + std::chrono::microseconds((paced + 1) * 1'000'000 / Engine::kFrameRate);
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
       timeoutMs = int(std::clamp<int64_t>(left + 1, 0, 1000));
     }
     pollfd p{fd, POLLIN, 0};

@@ -76,10 +76,13 @@ class DriverTest : public ::testing::Test {
       canvas.addComponent<Canvas>();
       canvas.addComponent<AppProbe>(&quits, &pauses);
       canvas.addChild("Title").addComponent<Text>("BRAZZO TUNDREL");
-      addButton(canvas, "Play", [this] {
-        ++plays;
-        log("Play was pressed");
-      }, "PLAY");
+      addButton(
+          canvas, "Play",
+          [this] {
+            ++plays;
+            log("Play was pressed");
+          },
+          "PLAY");
       addButton(canvas, "Shop", nullptr, "SHOP").setInteractable(false);
       addButton(canvas, "Hidden", [this] { ++plays; }).gameObject()->setActive(false);
       addButton(canvas, "Picture", [this] { ++plays; });
@@ -92,7 +95,8 @@ class DriverTest : public ::testing::Test {
       dialog.addComponent<Image>("backdrop");
       dialog.addComponent<Blocker>();
       dialog.addChild("Question").addComponent<Text>("Leave the kitchen?");
-      addButton(dialog, "Yes", [&e] { e.loadScene("Game"); }, "YES");
+      addButton(
+          dialog, "Yes", [&e] { e.loadScene("Game"); }, "YES");
       dialog.setActive(false);
       canvas.addComponent<BackKey>()->dialog = &dialog;
     });
@@ -136,7 +140,8 @@ TEST(DriverSplit, BlanksSeparateQuotesKeepThemAndHashStartsAComment) {
   const std::vector<Case> cases = {
       {"tap Canvas/PauseDialog/Yes", {"tap", "Canvas/PauseDialog/Yes"}},
       {"  prefs\tget   \"LevelNumber\"  ", {"prefs", "get", "LevelNumber"}},
-      {"prefs get \" numberOFDeliveryOfCupCakesOfTheGame\"", {"prefs", "get", " numberOFDeliveryOfCupCakesOfTheGame"}},
+      {"prefs get \" numberOFDeliveryOfCupCakesOfTheGame\"",
+       {"prefs", "get", " numberOFDeliveryOfCupCakesOfTheGame"}},
       {"prefs set Name string \"\"", {"prefs", "set", "Name", "string", ""}},
       {R"(expect text T "say \"hi\" \\ bye")", {"expect", "text", "T", R"(say "hi" \ bye)"}},
       {"wait 2 # let the customer sit down", {"wait", "2"}},
@@ -239,8 +244,9 @@ expect prefs Empty ""
 
   out.str("");
   lines("prefs");
-  EXPECT_EQ(nlohmann::json::parse(out.str()),
-            nlohmann::json::parse(R"({" numberOFDeliveryOfCupCakesOfTheGame": -12, "Big": 2147483647,
+  EXPECT_EQ(
+      nlohmann::json::parse(out.str()),
+      nlohmann::json::parse(R"({" numberOFDeliveryOfCupCakesOfTheGame": -12, "Big": 2147483647,
               "Empty": "", "LevelNumber": 7, "Player Name": "Brazzo  Tundrel"})"));
 }
 
@@ -275,7 +281,8 @@ TEST_F(DriverTest, DumpIsOneJsonDocumentOfWhatIsActive) {
   EXPECT_EQ(byPath["Canvas/PauseDialog"]["Blocker"]["blocking"], true);
   // Two components of one type each keep their state; a switched-off one says so.
   EXPECT_EQ(byPath["Canvas/Markers"]["Marker"], nlohmann::json::parse(R"({"value": 1})"));
-  EXPECT_EQ(byPath["Canvas/Markers"]["Marker#2"], nlohmann::json::parse(R"({"value": 2, "enabled": false})"));
+  EXPECT_EQ(byPath["Canvas/Markers"]["Marker#2"],
+            nlohmann::json::parse(R"({"value": 2, "enabled": false})"));
 }
 
 TEST_F(DriverTest, ScreenShowsTextsDialogsAndNumbersWhatCanBeTapped) {
@@ -294,7 +301,8 @@ TEST_F(DriverTest, ScreenShowsTextsDialogsAndNumbersWhatCanBeTapped) {
   const std::string d = out.str();
   EXPECT_NE(d.find("Dialog: Canvas/PauseDialog"), std::string::npos) << d;
   EXPECT_NE(d.find("[1] Canvas/PauseDialog/Yes  \"YES\""), std::string::npos) << d;
-  EXPECT_EQ(d.find("] Canvas/Play"), std::string::npos) << d;  // covered by the dialog: not tappable
+  EXPECT_EQ(d.find("] Canvas/Play"), std::string::npos)
+      << d;  // covered by the dialog: not tappable
 }
 
 TEST(DriverScreen, SaysSoWhenNoSceneIsRegistered) {
@@ -313,10 +321,13 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"frames 1\nbogus\n", "test.brz:2: unknown command 'bogus' (help lists the commands)"},
       {"tap Canvas/Nope", "test.brz:1: no object at 'Canvas/Nope'"},
       {"\n# a comment\nkey escape\ntap Canvas/Play",
-       "test.brz:4: tap on 'Canvas/Play' refused: 'Canvas/Play' is covered by 'Canvas/PauseDialog'"},
-      {"tap Canvas/Hidden", "test.brz:1: tap on 'Canvas/Hidden' refused: 'Canvas/Hidden' is not active"},
+       "test.brz:4: tap on 'Canvas/Play' refused: 'Canvas/Play' is covered by "
+       "'Canvas/PauseDialog'"},
+      {"tap Canvas/Hidden",
+       "test.brz:1: tap on 'Canvas/Hidden' refused: 'Canvas/Hidden' is not active"},
       {"tap Canvas/Picture",
-       "test.brz:1: tap on 'Canvas/Picture' refused: 'Canvas/Picture' takes no taps (its Image refuses them)"},
+       "test.brz:1: tap on 'Canvas/Picture' refused: 'Canvas/Picture' takes no taps (its Image "
+       "refuses them)"},
       {"tap \"Canvas/Play", "test.brz:1: a double quote is not closed"},
       {"key space", "test.brz:1: unknown key 'space' (the one key is escape)"},
       {"wait soon", "test.brz:1: wait takes seconds from 0 to 86400, not 'soon'"},
@@ -329,31 +340,40 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"clock turn 3", "test.brz:1: usage: clock set TIME | clock move SECONDS"},
       {"online maybe", "test.brz:1: usage: online on|off"},
       {"prefs set K float 1", "test.brz:1: the kind is int or string, not 'float'"},
-      {"prefs set K int 99999999999", "test.brz:1: '99999999999' is not a whole number that fits an int"},
+      {"prefs set K int 99999999999",
+       "test.brz:1: '99999999999' is not a whole number that fits an int"},
       {"prefs set K int 12abc", "test.brz:1: '12abc' is not a whole number that fits an int"},
       {"prefs set K int", "test.brz:1: usage: prefs set KEY int|string VALUE"},
       {"prefs K", "test.brz:1: usage: prefs | prefs get KEY | prefs set KEY int|string VALUE"},
       {"tap", "test.brz:1: usage: tap PATH|N"},
       {"dump now", "test.brz:1: usage: dump"},
-      {"expect", "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
-                 "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT"},
+      {"expect",
+       "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
+       "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT"},
       {"expect scene Game", "test.brz:1: expected the scene \"Game\", but it is \"Menu\""},
-      {"expect prefs LevelNumber 3", "test.brz:1: expected prefs \"LevelNumber\" to be \"3\", but it is not set"},
+      {"expect prefs LevelNumber 3",
+       "test.brz:1: expected prefs \"LevelNumber\" to be \"3\", but it is not set"},
       {"prefs set LevelNumber int 2\nexpect prefs LevelNumber 3",
        "test.brz:2: expected prefs \"LevelNumber\" to be \"3\", but it is 2"},
       {"prefs set Name string Ann\nexpect prefs Name \"Ann \"",
        "test.brz:2: expected prefs \"Name\" to be \"Ann \", but it is \"Ann\""},
       {"expect text Canvas/Title \"Brazzo Tundrel\"",
-       "test.brz:1: expected 'Canvas/Title' to show \"Brazzo Tundrel\", but it shows \"BRAZZO TUNDREL\""},
+       "test.brz:1: expected 'Canvas/Title' to show \"Brazzo Tundrel\", but it shows \"BRAZZO "
+       "TUNDREL\""},
       {"expect text Canvas/PauseDialog/Question Leave",
        "test.brz:1: 'Canvas/PauseDialog/Question' is not active, so its text is not shown"},
       {"expect text Canvas/Quit Quit", "test.brz:1: 'Canvas/Quit' shows no text"},
       {"expect active Canvas/PauseDialog/Yes",
-       "test.brz:1: expected 'Canvas/PauseDialog/Yes' to be active, but 'Canvas/PauseDialog' is switched off"},
-      {"expect inactive Canvas/Play", "test.brz:1: expected 'Canvas/Play' to be inactive, but it is active"},
-      {"expect inactive Canvas/Plya", "test.brz:1: no object at 'Canvas/Plya' (expect absent checks that it is gone)"},
-      {"expect absent Canvas/Hidden", "test.brz:1: expected no object at 'Canvas/Hidden', but there is one (inactive)"},
-      {"expect log \"never said\"", "test.brz:1: expected a log line containing \"never said\", but none does"},
+       "test.brz:1: expected 'Canvas/PauseDialog/Yes' to be active, but 'Canvas/PauseDialog' is "
+       "switched off"},
+      {"expect inactive Canvas/Play",
+       "test.brz:1: expected 'Canvas/Play' to be inactive, but it is active"},
+      {"expect inactive Canvas/Plya",
+       "test.brz:1: no object at 'Canvas/Plya' (expect absent checks that it is gone)"},
+      {"expect absent Canvas/Hidden",
+       "test.brz:1: expected no object at 'Canvas/Hidden', but there is one (inactive)"},
+      {"expect log \"never said\"",
+       "test.brz:1: expected a log line containing \"never said\", but none does"},
       {"tap Canvas/Quit\nframes 1", "test.brz:2: the application has quit; nothing more runs"},
   };
   for (const auto& c : cases) {
@@ -383,7 +403,8 @@ TEST_F(DriverTest, HelpListsEveryCommandOfTheTable) {
 TEST_F(DriverTest, InteractiveTapsByScreenNumberAndQuitsAtTheEndOfInput) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const std::string input = "tap 1\ntap 99\nprefs get LevelNumber\n\nwait 1\ntap Canvas/Play";  // no final newline
+  const std::string input =
+      "tap 1\ntap 99\nprefs get LevelNumber\n\nwait 1\ntap Canvas/Play";  // no final newline
   ASSERT_EQ(write(fds[1], input.data(), input.size()), ssize_t(input.size()));
   close(fds[1]);
   EXPECT_EQ(driver->runInteractive(fds[0], /*stepOnly=*/true), 0);
@@ -398,15 +419,13 @@ TEST_F(DriverTest, InteractiveTapsByScreenNumberAndQuitsAtTheEndOfInput) {
 }
 
 namespace {
-// A disk that fails the next commit once.
+// A disk that fails every commit while `failing`.
 struct FlakyBackend : PrefBackend {
-  bool* failNext;
-  explicit FlakyBackend(bool* f) : failNext(f) {}
+  bool* failing;
+  explicit FlakyBackend(bool* f) : failing(f) {}
   std::map<std::string, PrefValue> loadAll() override { return {}; }
   void commit(const std::vector<PrefChange>&, bool) override {
-    if (!*failNext) return;
-    *failNext = false;
-    throw std::runtime_error("disk full");
+    if (*failing) throw std::runtime_error("disk full");
   }
 };
 struct SavesOnQuit : Component {
@@ -414,17 +433,23 @@ struct SavesOnQuit : Component {
 };
 }  // namespace
 
-TEST(DriverQuit, AQuitThatCannotWriteTheSavedGameIsNoCleanEnd) {
-  bool failNext = false;
-  PrefStore store(std::make_unique<FlakyBackend>(&failNext));
+TEST(DriverQuit, AFailedWriteOfTheSavedGameIsNoCleanEnd) {
+  bool failing = false;
+  PrefStore store(std::make_unique<FlakyBackend>(&failing));
   Engine engine(&store);
   engine.createObject("Saver").addComponent<SavesOnQuit>();
   std::ostringstream out, err;
   Driver driver(engine, out, err);
-  failNext = true;
+  failing = true;
+  EXPECT_EQ(driver.execute("prefs set A int 1").error,
+            "the saved game could not be written (brazzo.log says why)");
   std::istringstream in("frames 1\n");
   EXPECT_EQ(driver.runScript(in, "t.brz"), 2);
-  EXPECT_EQ(err.str(), "t.brz: the application could not quit cleanly: disk full\n");
+  EXPECT_EQ(err.str(),
+            "t.brz: the application could not quit cleanly: the saved game could not be written "
+            "(brazzo.log says why)\n");
+  EXPECT_TRUE(logContains("disk full"));
+  failing = false;  // the engine's last save goes through
 }
 
 TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
@@ -446,8 +471,10 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
       {{"play"}, "unexpected argument 'play'"},
       {{"--seed"}, "--seed needs a value"},
       {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
-      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
-      {{"--clock", "noon"}, "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not 'noon'"},
+      {{"--seed", "4294967296"},
+       "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--clock", "noon"},
+       "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not 'noon'"},
       {{"--save-dir="}, "--save-dir needs a folder"},
       {{"--step=yes"}, "--step takes no value"},
   };

@@ -7,6 +7,7 @@
 #include "platform/coroutine.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/tween.h"
 
 using namespace platform;
 
@@ -272,4 +273,41 @@ TEST_F(EngineTest, StoreCommitsAtTheEndOfAFrameThatWrote) {
   EXPECT_TRUE(engine.prefs().hasPendingWrites());
   engine.runFrame();
   EXPECT_FALSE(engine.prefs().hasPendingWrites());
+}
+
+// The rule a customer's patience, a stove and a dialog rely on together: hiding stops the object's
+// timed sequence while its delayed call and its tween go on.
+TEST_F(EngineTest, HidingAnObjectStopsItsSequenceButItsCallAndTweenGoOn) {
+  GameObject& o = engine.createObject("o");
+  auto* p = o.addComponent<Probe>();
+  p->registerMethod("call", [] { trace("call"); });
+  auto seq = p->startCoroutine(ticker("t", 0.5, 4));
+  p->invoke("call", 1);
+  bool tweenDone = false;
+  engine.tweens().scale(&o, 2.0f, 1).onComplete([&] { tweenDone = true; });
+  o.setActive(false);
+  log_.clear();
+  engine.advance(1.5);
+  EXPECT_FALSE(seq.running());
+  EXPECT_EQ(log_, (std::vector<std::string>{"call"}));
+  EXPECT_TRUE(tweenDone);
+  EXPECT_FLOAT_EQ(o.localScale().x, 2.0f);
+}
+
+// Destroying an object in flight: its tween, delayed call and sequence all die without a callback.
+TEST_F(EngineTest, DestroyingAnObjectKillsItsTweensCallsAndSequencesSilently) {
+  GameObject& o = engine.createObject("flying");
+  auto* p = o.addComponent<Probe>();
+  p->registerMethod("call", [] { trace("call"); });
+  p->invoke("call", 0.5);
+  p->startCoroutine(ticker("t", 0.5, 2));
+  engine.tweens().move(&o, {10, 0}, 1).onComplete([] { trace("landed"); });
+  engine.tweens().sequence().appendInterval(0.2).appendCallback([] { trace("seq"); }).append(
+      engine.tweens().scale(&o, 3.0f, 0.5));
+  engine.advance(0.1);
+  engine.destroy(&o);
+  log_.clear();
+  engine.advance(2);
+  EXPECT_EQ(log_, (std::vector<std::string>{"p.onDisable", "p.onDestroy"}));
+  EXPECT_EQ(engine.tweens().activeCount(), 0u);
 }

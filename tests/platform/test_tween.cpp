@@ -180,15 +180,18 @@ TEST_F(TweenTest, RealTimeTweenGoesOnAtTimeScaleZeroWhileAScaledOneFreezes) {
   tw.moveLocal(&obj, {1, 0, 0}, 0.2);
   tw.moveLocal(&other, {1, 0, 0}, 0.2).setRealTime();
   tw.scale(&obj, 3.0f, 0).onComplete(note("zero"));  // no time needed at all
+  tw.sequence().appendInterval(0.2).appendCallback(note("real-time sequence")).setRealTime();
+  tw.sequence().appendInterval(0.2).appendCallback(note("game-time sequence"));
   engine.setTimeScale(0);
   engine.runFrames(10);
   EXPECT_EQ(obj.localPosition(), Vec3(0, 0, 0));
   EXPECT_EQ(other.localPosition(), Vec3(1, 0, 0));
   EXPECT_EQ(obj.localScale(), Vec3(3, 3, 3));
-  EXPECT_EQ(trace, std::vector<std::string>{"zero"});
+  EXPECT_EQ(trace, (std::vector<std::string>{"zero", "real-time sequence"}));
   engine.setTimeScale(1);
   engine.runFrames(6);
   EXPECT_EQ(obj.localPosition(), Vec3(1, 0, 0));
+  EXPECT_EQ(trace.back(), "game-time sequence");
 }
 
 TEST_F(TweenTest, ZeroOrNegativeDurationCompletesAtTheNextStep) {
@@ -379,6 +382,7 @@ TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
   tw.moveLocal(&b, {3, 0, 0}, 0.3).setId("bar").onComplete(note("b done")).onKill(note("b killed"));
   engine.runFrames(3);
   const Vec3 at = obj.localPosition();
+  EXPECT_TRUE(tw.isTweening("bar"));
   EXPECT_EQ(tw.kill(&obj), 1u);
   EXPECT_EQ(tw.kill("bar", true), 1u);
   EXPECT_EQ(tw.kill("bar"), 0u);  // gone already
