@@ -99,7 +99,7 @@ struct RestaurantDesign {
   MapKind map = MapKind::kMain;
   int firstLevel = 0;
   int lastLevel = 0;
-  bool reportsBurn = false;  // a burnt item fails "No Item should BURN!" in this kitchen
+  bool reportsBurn = false;       // a burnt item fails "No Item should BURN!" in this kitchen
   std::vector<std::string> base;  // catalogue names in the kitchen from the first level
   std::vector<UnlockItem> unlockItems;
   std::vector<Introduction> introductions;
@@ -110,8 +110,8 @@ struct RestaurantDesign {
   std::vector<std::string> targets;  // "coins", "dishes", "likes": rotates over jobs and levels
   int clockFrom = 0;                 // first level whose jobs 2 and 3 run on the clock; 0 never
   int clockEvery = 4;
-  int clockBase = 20;       // seconds of a clock ...
-  int clockPerOrder = 6;    // ... plus these per order
+  int clockBase = 20;           // seconds of a clock ...
+  int clockPerOrder = 6;        // ... plus these per order
   std::map<int, int> sideFrom;  // side-target number -> first level it may appear on
   Milli sideShare = 0;          // share of the eligible jobs 2 and 3 that carry one
   std::vector<int> keyJobs;     // the job that carries the key, cycling from the first level
@@ -205,6 +205,10 @@ struct CheckSetup {
   // The levels the asset must hold (1 to this); 0 accepts any length.
   int expectedLevels = 0;
 };
+
+// The slack a winnable target keeps below the most its job can give (coins at default prices,
+// orders, or customers): a tenth of it and at least one, so it grows with the jobs along the map.
+int winMargin(int most);
 
 // The restaurant number that a main-map level belongs to; empty outside 1 to 160.
 std::optional<int> mainMapRestaurant(int level);
