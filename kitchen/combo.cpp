@@ -13,7 +13,9 @@ void switchLight(const platform::Ref<platform::Image>& light, bool on) {
 
 }  // namespace
 
-void Combo::awake() { timeToIncrease = comboTimer; }
+void Combo::awake() {
+  timeToIncrease = comboTimer;
+}
 
 int Combo::doComboOn(int coins) {
   auto& tweens = engine().tweens();

@@ -10,23 +10,24 @@
 // interstitial request; a watched rewarded video pays the level's coins once more.
 //
 // The level run reaches it through UiMAnager (completeLevel, failLevel, the warning and
-// second-chance "no", the rate dialog). Saved keys (N the played level, job = subLevelNumber):
+// second-chance "no", the rate dialog). Saved keys (N the played level, job = subLevelNumber,
+// keys = the job's targetLKeys):
 //
-// | key                                                   | written                     | value  |
-// |-------------------------------------------------------|-----------------------------|--------|
-// | "LevelNumber"                                         | main-map win, when below N  | N      |
-// | "GotKeyOfLevel" + N                                   | every main-map win          | keys   |
-// | "LevelNumber" + "SubLevelsOfResturent" + N            | every main-map win          | job+1  |
-// | "LevelNumber" + "EventTable"                          | event win, when below N     | N      |
-// | "GotLetterOfEventLevel" + "EventTable" + N            | event win with keys > 0     | keys   |
-// | "LevelNumber" + "EventTable" + "SubLevelsOfResturent" + N | every event win         | job+1  |
-// | "ReadyCoinsAndGemsAnimationPlay"                      | every win                   | 1      |
-// | "shouldTargetScreenOn"                                | home or next after level 2  | 1      |
-// | "selectedLevelNumber"                                 | home after level 2          | 3      |
-// | "previousLevelPlayed"                                 | next after level 2          | 2      |
-// | energy                                                | every loss, unless unlimited| -1     |
-// | gems                                                  | every win                   | +gems  |
-// | coins                                                 | the rewarded video          | +coins |
+// | key                                                       | written                | value  |
+// |-----------------------------------------------------------|------------------------|--------|
+// | "LevelNumber"                                             | main-map win, if below | N      |
+// | "GotKeyOfLevel" + N                                       | every main-map win     | keys   |
+// | "LevelNumber" + "SubLevelsOfResturent" + N                | every main-map win     | job+1  |
+// | "LevelNumber" + "EventTable"                              | event win, if below    | N      |
+// | "GotLetterOfEventLevel" + "EventTable" + N                | event win with keys    | keys   |
+// | "LevelNumber" + "EventTable" + "SubLevelsOfResturent" + N | every event win        | job+1  |
+// | "ReadyCoinsAndGemsAnimationPlay"                          | every win              | 1      |
+// | "shouldTargetScreenOn"                                    | home/next, level 2     | 1      |
+// | "selectedLevelNumber"                                     | home after level 2     | 3      |
+// | "previousLevelPlayed"                                     | next after level 2     | 2      |
+// | energy ("TotalEnergyOfTheGame")                           | loss, unless unlimited | -1     |
+// | gems                                                      | every win              | +gems  |
+// | coins                                                     | the rewarded video     | +coins |
 //
 // The count-up sequences and tween chains run on game time; the time scale stays 1 on the win
 // dialog, and the fail dialog sets it to 0 once it has popped.

@@ -32,3 +32,18 @@ static_assert(DialogBaseForKitchen<UI>,
 #include "kitchen/tutorial.h"
 static_assert(TutorialForKitchen<Tutorial>, "Tutorial must offer what the stations call on it");
 #endif
+#if __has_include("kitchen/game_complete.h")
+#include "kitchen/game_complete.h"
+#endif
+#if __has_include("kitchen/upgrade_items.h")
+#include "kitchen/upgrade_items.h"
+#endif
+#if __has_include("kitchen/level_manager.h")
+#include "kitchen/level_manager.h"
+#endif
+#if __has_include("kitchen/cup_cake_handler.h")
+#include "kitchen/cup_cake_handler.h"
+#endif
+#if __has_include("kitchen/exit_dialog.h")
+#include "kitchen/exit_dialog.h"
+#endif

@@ -9,6 +9,7 @@
 #include "kitchen/kitchen_kinds.h"
 #include "kitchen/serving.h"
 #include "kitchen/table.h"
+#include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -18,9 +19,17 @@ namespace {
 using Kinds = KitchenKinds;
 
 // The level being played; 0 when no level was read.
-int playedLevel() { return GameEconomy::instance ? GameEconomy::instance->levelNumber : 0; }
+int playedLevel() {
+  return GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
+}
 
-bool storedFlagIsOn(std::string_view key) { return platform::prefs().getInt(key, 0) == 1; }
+void sendStep(const std::string& id) {
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->sendIDForTutorial(id);
+}
+
+bool storedFlagIsOn(std::string_view key) {
+  return platform::prefs().getInt(key, 0) == 1;
+}
 
 // The main-piece tutorial step of restaurant 1 for this level, or "" for none.
 std::string steakStep(int level) {
@@ -80,7 +89,7 @@ void PlateManager::placeCookingItemInPlate(platform::Ref<KitchenPiece> item) {
       const std::string step = isSteak ? steakStep(playedLevel()) : ribsStep(playedLevel());
       if (!step.empty()) {
         sent = true;
-        if (Table* t = table.get()) t->sendIDForTutorial(step);
+        sendStep(step);
       }
     }
     p->placeMainItemInPlate(item);
@@ -92,9 +101,6 @@ void PlateManager::placeCookingItemInPlate(platform::Ref<KitchenPiece> item) {
 void PlateManager::adAdOn(platform::Ref<KitchenPiece> item) {
   if (!item) return;
   const int level = playedLevel();
-  auto sendStep = [this](const char* id) {
-    if (Table* t = table.get()) t->sendIDForTutorial(id);
-  };
 
   for (auto& plate : plates) {
     Plate* p = plate.get();

@@ -6,8 +6,8 @@
 #include "data/game_constants.h"
 #include "data/pref_property.h"
 #include "kitchen/customer_manager.h"
-#include "kitchen/serving.h"
 #include "kitchen/services.h"
+#include "kitchen/serving.h"
 #include "kitchen/table.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
@@ -22,9 +22,15 @@ namespace {
 const AddingInt kCupCakes{GameConstants::totalCupCakes};
 const AddingInt kCandies{GameConstants::totalCandies};
 
-int storedLevelNumber() { return platform::prefs().getInt(GameConstants::levelNumber, 0); }
-int stored(std::string_view key) { return platform::prefs().getInt(key, 0); }
-void store(std::string_view key, int value) { platform::prefs().setInt(key, value); }
+int storedLevelNumber() {
+  return platform::prefs().getInt(GameConstants::levelNumber, 0);
+}
+int stored(std::string_view key) {
+  return platform::prefs().getInt(key, 0);
+}
+void store(std::string_view key, int value) {
+  platform::prefs().setInt(key, value);
+}
 
 void showNumber(const platform::Ref<platform::Text>& text, int number) {
   if (auto* t = text.get()) t->setText(std::to_string(number));
@@ -46,8 +52,8 @@ platform::Ref<CoolCandies> rescueItem(const CoolCandiesManager& manager, size_t 
 // picture, none of the item's parts (no tap handler, no count badge).
 platform::Ref<platform::GameObject> makeFlyingClone(CoolCandies& item) {
   platform::GameObject* self = item.gameObject();
-  platform::GameObject& clone = item.engine().createObject(self->name() + "(Clone)",
-                                                           item.parent.get());
+  platform::GameObject& clone =
+      item.engine().createObject(self->name() + "(Clone)", item.parent.get());
   clone.setPosition(self->position());
   auto* picture = clone.addComponent<platform::Image>(item.imageToSend);
   picture->setNativeSize();
@@ -107,7 +113,9 @@ void CupCakes::onTap() {
   }
 }
 
-void CupCakes::onDestroy() { isCupCakeServing = false; }
+void CupCakes::onDestroy() {
+  isCupCakeServing = false;
+}
 
 // ---------------------------------------------------------------- Candy
 
@@ -116,7 +124,9 @@ void Candy::loadCandies() {
   updateCandies();
 }
 
-void Candy::updateCandies() { showNumber(numberText, kCandies); }
+void Candy::updateCandies() {
+  showNumber(numberText, kCandies);
+}
 
 void Candy::onTap() {
   try {
@@ -142,7 +152,9 @@ void Candy::onTap() {
 
 // ---------------------------------------------------------------- CoolCandiesManager
 
-void CoolCandiesManager::start() { instance = this; }
+void CoolCandiesManager::start() {
+  instance = this;
+}
 
 void CoolCandiesManager::upgradeCandies() {
   for (const auto& item : coolCandies)
@@ -221,7 +233,9 @@ platform::Routine EyeAnimations::blinkSequence() {
 
 // ---------------------------------------------------------------- ExclaimationAnimationHandler
 
-void ExclaimationAnimationHandler::start() { shouldUpgradeButtonAnimate(); }
+void ExclaimationAnimationHandler::start() {
+  shouldUpgradeButtonAnimate();
+}
 
 void ExclaimationAnimationHandler::shouldUpgradeButtonAnimate() {
   const bool recommended = services::UpgradesAndLevelUI::get().IsAnyRecommendationAvailable();

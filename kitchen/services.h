@@ -1,7 +1,8 @@
 #pragma once
 // What the kitchen (and the restaurants built on it) uses of the two folders above it: the map
 // screen, boosters, ticket pass, achievements and reward sources (progression/) and the sound
-// player, ads, remote settings, content download, shop, debug switch and analytics (shell/).
+// player, ads, remote settings, content download, shop, debug switch, analytics and links
+// (shell/).
 //
 // Those folders depend on the kitchen, not the other way round, so the kitchen sees each service
 // as a narrow interface declared here, in namespace `services`, under the name of the class that
@@ -289,13 +290,26 @@ class FirebaseAbTesting : public Service<FirebaseAbTesting> {
   static FirebaseAbTesting& none();
 };
 
-// The analytics service: one named event with one integer parameter ("lvl_passed", "level_no").
+// The analytics service: one named event with one integer parameter. The level result sends
+// "lvl_passed", "lvl_fail" and "event_lvl_fail", each with "level_no".
 class Analytics : public Service<Analytics> {
  public:
   virtual ~Analytics() = default;
   virtual void LogEvent(const std::string& eventName, const std::string& parameterName,
                         int value) = 0;
   static Analytics& none();
+};
+
+// Links to the outside: the store page of the rate dialog, the link buttons. An address is handed
+// to the desktop's opener as one argument, never through a shell, and only when it starts with
+// "https:" or "mailto:"; anything else is refused and logged. The addresses are settings.
+class LinkOpener : public Service<LinkOpener> {
+ public:
+  virtual ~LinkOpener() = default;
+  virtual void openURL(const std::string& url) = 0;
+  // The store's app-details page of the game (the rate dialog's like button). Stand-in: "".
+  virtual std::string getGameStorePageUrl() const = 0;
+  static LinkOpener& none();
 };
 
 // ================================================================ the stand-ins
@@ -413,6 +427,10 @@ struct FirebaseAbTesting final : services::FirebaseAbTesting {
 struct Analytics final : services::Analytics {
   void LogEvent(const std::string&, const std::string&, int) override {}
 };
+struct LinkOpener final : services::LinkOpener {
+  void openURL(const std::string&) override {}
+  std::string getGameStorePageUrl() const override { return {}; }
+};
 
 template <class T>
 T& instance() {
@@ -469,6 +487,9 @@ inline FirebaseAbTesting& FirebaseAbTesting::none() {
 }
 inline Analytics& Analytics::none() {
   return none_impl::instance<none_impl::Analytics>();
+}
+inline LinkOpener& LinkOpener::none() {
+  return none_impl::instance<none_impl::LinkOpener>();
 }
 
 }  // namespace services

@@ -35,6 +35,9 @@ void OrderServingScript::DoActiveItems() {
 }
 
 void OrderServingScript::onTap() {
+  // Already matched and on its way: offering it again would find no order for it and count the
+  // tap as unwanted, so quick taps could throw a dish in the bin while its customer waits for it.
+  if (isSentToCustomer) return;
   if (isClickable) {
     serveOrder();
     return;
@@ -74,9 +77,13 @@ void Plate::start() {
   }
 }
 
-void Plate::onServingAction() { doFreePlates(); }
+void Plate::onServingAction() {
+  doFreePlates();
+}
 
-void Plate::autoServePowerUpisActive() { isAutoServeOn = true; }
+void Plate::autoServePowerUpisActive() {
+  isAutoServeOn = true;
+}
 
 void Plate::scalePlate(platform::Ref<KitchenPiece> item) {
   KitchenPiece* piece = item.get();
@@ -120,10 +127,18 @@ void Plate::scalePlate(platform::Ref<KitchenPiece> item) {
   serveAutoITem();
 }
 
-bool Plate::canAdOn1Added() { return isMainItemPlaced && !isAdOn1Added; }
-bool Plate::canAdOn2Added() { return isMainItemPlaced && !isAdOn2Added; }
-bool Plate::canAdOn3Added() { return isMainItemPlaced && !isAdOn3Added; }
-bool Plate::canAdOn4Added() { return isMainItemPlaced && !isAdOn4Added; }
+bool Plate::canAdOn1Added() {
+  return isMainItemPlaced && !isAdOn1Added;
+}
+bool Plate::canAdOn2Added() {
+  return isMainItemPlaced && !isAdOn2Added;
+}
+bool Plate::canAdOn3Added() {
+  return isMainItemPlaced && !isAdOn3Added;
+}
+bool Plate::canAdOn4Added() {
+  return isMainItemPlaced && !isAdOn4Added;
+}
 
 void Plate::adAdOn1(platform::Ref<KitchenPiece> item) {
   if (!item) return;
@@ -216,9 +231,13 @@ platform::Routine Plate::servePlateAuto() {
   serveOrder();
 }
 
-void Plate::serveReadyItems() { serveAutoITem(); }
+void Plate::serveReadyItems() {
+  serveAutoITem();
+}
 
-void Plate::PlayParticle() { services::TicketManager::get().PlayDesTicketParticle(); }
+void Plate::PlayParticle() {
+  services::TicketManager::get().PlayDesTicketParticle();
+}
 
 void Plate::MoveTicketAnim() {
   platform::Image* ticket = eventTicket.get();
@@ -278,7 +297,8 @@ void CurveMover::onEnable() {
   platform::GameObject* self = gameObject();
   self->setLocalScale(xScale);
   addwalker();
-  if (auto* image = self->getComponent<platform::Image>()) image->setColor(platform::Color::white());
+  if (auto* image = self->getComponent<platform::Image>())
+    image->setColor(platform::Color::white());
   if (startPos) self->setPosition(startPos->position());
 }
 

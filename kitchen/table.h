@@ -85,6 +85,12 @@ class Table : public platform::Component {
   bool doubleCoinsOn = false;
   bool sideTargetStatus = false;     // the side target has failed for good
   bool isSecondChanceAvail = false;  // a second chance has been bought in this run
+  // A first side-target breach has been reported. Until its second chance is answered (bought,
+  // refused, or the level decided some other way) the end test holds its decision, so that a run
+  // never shows a win and then the second chance, or a win and a failure. Never cleared: once the
+  // second chance is bought, a breach is a final one.
+  bool isSideTargetBreachPending = false;
+  platform::CoroutineHandle sendingCoroutine;  // the running ordinary schedule, if any
 
   // ---- Engine hooks.
   // The level start: playGame, then the pause-button tutorial step on level 23.

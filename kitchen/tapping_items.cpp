@@ -106,7 +106,9 @@ void ItemManager::instantCookPowerUp() {
     if (Item* item = ref.get()) item->activeInstantCooking();
 }
 
-void ItemManager::activeInstantCooking() { instantCookPowerUp(); }
+void ItemManager::activeInstantCooking() {
+  instantCookPowerUp();
+}
 
 void ItemManager::placeItemInPlate(platform::Ref<KitchenPiece> item) {
   KitchenPiece* piece = item.get();
@@ -116,8 +118,8 @@ void ItemManager::placeItemInPlate(platform::Ref<KitchenPiece> item) {
   }
   Table* level = table.get();
   if (!level) {
-    platform::log("ItemManager " + objectName(*this) + ": no table, add-on " +
-                  objectName(*piece) + " dropped");
+    platform::log("ItemManager " + objectName(*this) + ": no table, add-on " + objectName(*piece) +
+                  " dropped");
     dropCopy(*piece);
     return;
   }

@@ -28,8 +28,8 @@ void TargetedScript::setTargetIconAndText(int iconNumber, int totalTarget, int s
   if (auto* ui = uiManager.get()) ui->SetShowingTarget(taskSprite, totalTarget, sideSprite);
 
   if (sideTarget != 0) {
-    if (Tutorial::instance) Tutorial::instance->sendIDForTutorial("UseForSidetutprial" +
-                                                                  std::to_string(sideTarget));
+    if (Tutorial::instance)
+      Tutorial::instance->sendIDForTutorial("UseForSidetutprial" + std::to_string(sideTarget));
     if (auto* image = sideTargetImage.get()) image->setSprite(sideSprite);
   }
   if (auto* image = sideTargetImage.get()) image->gameObject()->setActive(sideTarget != 0);

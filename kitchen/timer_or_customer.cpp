@@ -49,7 +49,9 @@ void TimerOrCustomer::runClock() {
   }
 }
 
-void TimerOrCustomer::resumeClockTime() { runClock(); }
+void TimerOrCustomer::resumeClockTime() {
+  runClock();
+}
 
 void TimerOrCustomer::stopTime() {
   if (!clockRuns(*this)) return;
@@ -70,7 +72,9 @@ void TimerOrCustomer::addSecondsTime() {
   totalToDecrease += timeToAdd;
 }
 
-void TimerOrCustomer::decreaseCustomer() { totalToDecrease = 4; }
+void TimerOrCustomer::decreaseCustomer() {
+  totalToDecrease = 4;
+}
 
 platform::Routine TimerOrCustomer::tikkingClock() {
   isTimeRunning = true;

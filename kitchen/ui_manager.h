@@ -39,15 +39,15 @@ class UiMAnager : public UI {
   platform::Ref<platform::GameObject> rateDialogue;
   platform::Ref<platform::GameObject> warningDialogue;
   platform::Ref<platform::GameObject> secondChanceDialogue;
-  platform::Ref<platform::GameObject> gamePlayUI;  // the HUD; hidden while a dialog is open
-  platform::Ref<platform::GameObject> buyDazllerDialogue;   // candies for gems
-  platform::Ref<platform::GameObject> buyCupcakerDialogue;  // cupcakes for gems
+  platform::Ref<platform::GameObject> gamePlayUI;          // the HUD; hidden while a dialog is open
+  platform::Ref<platform::GameObject> buyDazllerDialogue;  // candies for gems
+  platform::Ref<platform::GameObject> buyCupcakerDialogue;   // cupcakes for gems
   platform::Ref<platform::GameObject> TargetShowingDialoug;  // the target display at level start
   platform::Ref<TargetedScript> targetedScript;
   platform::Ref<TimerOrCustomer> timerOrCustomer;
   platform::Ref<Combo> combo;
   platform::Ref<GameComplete> gameComplete;
-  platform::Ref<platform::Image> fillLoadingImage;  // not used
+  platform::Ref<platform::Image> fillLoadingImage;    // not used
   platform::Ref<platform::Text> warningdialogueText;  // the warning's question
   platform::Ref<platform::Text> warningHeading;
   platform::Ref<platform::Text> levelNumberOnPauseDialogue;
@@ -152,7 +152,7 @@ class UiMAnager : public UI {
   void clickOnPauseButton();
   // The pause and exit dialogs' continue button.
   void clickOnContineuButton(platform::Ref<platform::GameObject> dialogue);
-  void clickOnExitButton();      // the pause dialog's exit: the exit dialog opens
+  void clickOnExitButton();       // the pause dialog's exit: the exit dialog opens
   void clickOnYesEnergyButton();  // leave the level (interstitial, energy, map scene)
   // The warning's and the second chance's "no": the level fails.
   void clickOnNoButtonOfWarningDialogues(platform::Ref<platform::GameObject> warningDialogues);
