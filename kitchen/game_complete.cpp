@@ -129,7 +129,7 @@ void GameComplete::levelCompleted() {
     if (job == 2) addTo(GameEconomy::Challenges::CompleteLevel3Star, 1);
 
     // A job without a key pays gems by its rank instead of the scene's value.
-    if (keys == 0) {
+    if (keys >= 0) {
       if (job == 0) randomGemsToAdd = 2;
       if (job == 1) randomGemsToAdd = 3;
       if (job == 2) randomGemsToAdd = 5;

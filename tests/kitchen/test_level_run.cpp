@@ -15,7 +15,7 @@
 #include "platform/prefs.h"
 #include "tests/kitchen/test_scene.h"
 
-using kitchen_test::LevelSpec;
+using kitchen_test::LevelSetup;
 using kitchen_test::lists;
 using kitchen_test::TestScene;
 
@@ -115,9 +115,9 @@ class LevelRunTutorialSchedule : public ::testing::TestWithParam<ScheduleCase> {
 TEST_P(LevelRunTutorialSchedule, FirstCustomerAndTheNextAfterItsDeparture) {
   const ScheduleCase& c = GetParam();
   TestScene scene;
-  LevelSpec spec{.level = c.level, .job = c.job, .time = 60, .coins = 1, .customers = lists(3)};
-  if (c.unlockTutorial) spec.unlockItems = {0};
-  scene.load(spec);
+  LevelSetup setup{.level = c.level, .job = c.job, .time = 60, .coins = 1, .customers = lists(3)};
+  if (c.unlockTutorial) setup.unlockItems = {0};
+  scene.load(setup);
   if (c.unlockTutorial) scene.table->unlockItemTutorialLevels = {c.level};
   scene.rescue->isCupCakeTutorialLevel = c.cupcakeTutorial;
   scene.rescue->isCandiesTutorialLevel = c.candyTutorial;
@@ -285,9 +285,9 @@ class LevelRunBooking : public ::testing::TestWithParam<BookingCase> {};
 TEST_P(LevelRunBooking, LikesOnlyFromCalmCustomersDishesAlways) {
   const BookingCase& c = GetParam();
   TestScene scene;
-  LevelSpec spec{.customers = lists(1)};
-  (c.task == 0 ? spec.coins : c.task == 1 ? spec.dishes : spec.likes) = 10;
-  scene.load(spec);
+  LevelSetup setup{.customers = lists(1)};
+  (c.task == 0 ? setup.coins : c.task == 1 ? setup.dishes : setup.likes) = 10;
+  scene.load(setup);
   scene.begin();
   ASSERT_EQ(scene.table->currentTask, c.task);
   scene.table->getAndSetTargetesThing(6, 2, c.angry);

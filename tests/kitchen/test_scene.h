@@ -72,7 +72,7 @@ class SceneDish : public OrderServingScript {
 };
 
 // What a level button loads into the game economy object.
-struct LevelSpec {
+struct LevelSetup {
   int level = 5;
   int job = 0;
   int time = 0;  // below 1: the level counts customers
@@ -165,20 +165,20 @@ class TestScene {
   }
 
   // The level the map button loaded.
-  void load(const LevelSpec& spec) {
-    economy->levelNumber = spec.level;
-    economy->subLevelNumber = spec.job;
-    economy->targetTime = spec.time;
-    economy->targetCoins = spec.coins;
-    economy->targetDishes = spec.dishes;
-    economy->targetThumbsUp = spec.likes;
-    economy->targetKeys = spec.keys;
-    economy->targetCustomerTime = spec.customerTime;
-    economy->sideTarget = spec.sideTarget;
-    economy->gpNumber = spec.gp;
-    economy->levelDataList = spec.customers;
-    economy->totalCustomerOfLevel = int(spec.customers.size());
-    economy->unlockItemNumbers = spec.unlockItems;
+  void load(const LevelSetup& setup) {
+    economy->levelNumber = setup.level;
+    economy->subLevelNumber = setup.job;
+    economy->targetTime = setup.time;
+    economy->targetCoins = setup.coins;
+    economy->targetDishes = setup.dishes;
+    economy->targetThumbsUp = setup.likes;
+    economy->targetKeys = setup.keys;
+    economy->targetCustomerTime = setup.customerTime;
+    economy->sideTarget = setup.sideTarget;
+    economy->gpNumber = setup.gp;
+    economy->levelDataList = setup.customers;
+    economy->totalCustomerOfLevel = int(setup.customers.size());
+    economy->unlockItemNumbers = setup.unlockItems;
   }
 
   // The first frame: the level starts.

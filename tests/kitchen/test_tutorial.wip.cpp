@@ -53,9 +53,9 @@ class TutorialTest : public ::testing::Test {
     words = engine.createObject("Text", bar).addComponent<platform::Text>();
     tutorial->textOfCharecter = words;
     GameObject& right = engine.createObject("BarRight", root);
-    right.setPosition({200, 0});
+    right.setPosition({200, 0, 5});
     GameObject& left = engine.createObject("BarLeft", root);
-    left.setPosition({-200, 0});
+    left.setPosition({-200, 0, 5});
     tutorial->dialogueBarPositions = {&right, &left};
     hand = &engine.createObject("Hand", root);
     tutorial->hand = hand;
@@ -68,7 +68,7 @@ class TutorialTest : public ::testing::Test {
   }
 
   bool overlayShown() const { return frame->activeSelf() && bar->activeSelf(); }
-  int flag(std::string_view key) const { return engine.prefs().getInt(key, 0); }
+  int flag(std::string_view key) { return engine.prefs().getInt(key, 0); }
   bool takesTaps(GameObject* o) const {
     return o->getComponent<platform::Image>()->raycastTarget();
   }
@@ -194,11 +194,11 @@ TEST_F(TutorialTest, TheBarSitsOppositeTheFrameAndDropsUnderAFrameInTheUpperHalf
     Vec3 bar;
   };
   const std::vector<Case> cases = {
-      {{120, 40}, {200, -300}},   // upper right: right place, lower
-      {{120, -40}, {200, 0}},     // lower right
-      {{-120, 40}, {-200, -300}}, // upper left: left place, lower
-      {{-120, -40}, {-200, 0}},   // lower left
-      {{0, 0}, {-200, 0}},        // the centre counts as left and lower
+      {{120, 40}, {200, -300, 0}},    // upper right: right place, lower and flat
+      {{120, -40}, {200, 0, 5}},      // lower right
+      {{-120, 40}, {-200, -300, 0}},  // upper left: left place, lower and flat
+      {{-120, -40}, {-200, 0, 5}},    // lower left
+      {{0, 0}, {-200, 0, 5}},         // the centre counts as left and lower
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.target.x) + "," + std::to_string(c.target.y));

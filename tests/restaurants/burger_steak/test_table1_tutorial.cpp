@@ -1,0 +1,354 @@
+// The steak restaurant's tutorial script in a small kitchen scene: each step's hints in order with
+// their stored flags, the level caps, the restart on a customer's order, the objects a step makes
+// tappable, ids that name no step, and the stoves' first-cook marks across a run that starts in
+// the burger restaurant.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/game_constants.h"
+#include "kitchen/tutorial.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "restaurants/burger_steak/table1_tutorial.h"
+
+using platform::GameObject;
+
+namespace {
+
+using GC = GameConstants;
+
+// What the dialogue bar showed after a call.
+struct Hint {
+  std::string text;
+  int position;  // the tutorial object under the highlight
+  bool operator==(const Hint&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Hint& h) {
+  return os << '"' << h.text << "\" at " << h.position;
+}
+
+// A restaurant-1 scene's tutorial: the framework's bar and highlight and the tutorial objects
+// 0 to 16, each a picture that takes no taps until a step switches it on.
+struct TutorialObjects {
+  Table1Tutorials* tutorial = nullptr;
+  std::vector<GameObject*> objects;
+  GameObject* bar = nullptr;
+  GameObject* frame = nullptr;
+  platform::Text* text = nullptr;
+
+  void build(platform::Engine& engine, int objectCount = 17) {
+    GameObject& root = engine.createObject("Tutorial");
+    tutorial = root.addComponent<Table1Tutorials>();
+    for (int i = 0; i < objectCount; ++i) {
+      GameObject& o = engine.createObject("Object " + std::to_string(i), &root);
+      o.setPosition({float(10 * i + 5), float(i % 2 ? 50 : -50)});
+      o.addComponent<platform::Image>()->setRaycastTarget(false);
+      objects.push_back(&o);
+      tutorial->objectsForTutorial.emplace_back(&o);
+    }
+    bar = &engine.createObject("DialogueBar", &root);
+    bar->setActive(false);
+    text = engine.createObject("Text", bar).addComponent<platform::Text>();
+    tutorial->dialogueBar = bar;
+    tutorial->textOfCharecter = text;
+    tutorial->dialogueBarPositions = {&engine.createObject("BarRight", &root),
+                                      &engine.createObject("BarLeft", &root)};
+    frame = &engine.createObject("Highlight", &root);
+    frame->addComponent<platform::Image>();
+    frame->setActive(false);
+    tutorial->bgForTutorial = frame;
+  }
+
+  bool takesTaps(int index) const {
+    return objects[size_t(index)]->getComponent<platform::Image>()->raycastTarget();
+  }
+};
+
+class KitchenScene {
+ public:
+  platform::Engine engine;
+  TutorialObjects t;
+
+  explicit KitchenScene(int objectCount = 17) {
+    engine.beginBuild();
+    t.build(engine, objectCount);
+    engine.endBuild();
+    engine.runFrame();
+  }
+
+  static platform::PrefStore& prefs() { return platform::prefs(); }
+  static void setLevel(int highestCompleted) { prefs().setInt(GC::levelNumber, highestCompleted); }
+  static int flag(const std::string& key) { return prefs().getInt(key, 0); }
+
+  // One call, as a customer (fromCustomer) or a station sends it; the hint it showed, if any.
+  std::optional<Hint> send(const std::string& id, bool fromCustomer = false) {
+    t.bar->setActive(false);
+    t.text->setText("");
+    t.tutorial->tutorialCallFromCustomer = fromCustomer;
+    t.tutorial->sendIDForTutorial(id);
+    t.tutorial->tutorialCallFromCustomer = false;
+    if (!t.bar->activeSelf()) return std::nullopt;
+    for (size_t i = 0; i < t.objects.size(); ++i)
+      if (t.frame->position() == t.objects[i]->position()) return Hint{t.text->rawText(), int(i)};
+    return Hint{t.text->rawText(), -1};
+  }
+};
+
+// ---------------------------------------------------------------- the steps
+
+struct SubStep {
+  std::string flag;
+  int stored;
+  std::string text;
+  int position;
+};
+struct StepCase {
+  std::string id;
+  int cap;
+  bool marksDone;
+  std::vector<SubStep> subSteps;
+};
+
+std::vector<StepCase> allSteps() {
+  const std::string steak = "table1SteakTutorialPlayed";
+  const std::string stove = "table1SteakStoveTutorialPlayed";
+  const std::string plate = "table1SteakPlateTutorialPlayed";
+  const std::string ribs = "table1RibsToturialPlayed";
+  const std::string ribsStove = "table1RibsStoveTutorialPlayed";
+  const std::string ribsPlate = "table1RibsPlateTutorialPlayed";
+  const std::string L = "table1VegiOnionToturial";
+  const std::string B = "istable1SauceBrownTutorialPlayed";
+  const std::string C = "istable1RibCornTutorialPlayed";
+  const std::string R = "istable1SauceWhiteTutorialPlayed";
+  return {
+      {"T1_A1",
+       16,
+       true,
+       {{steak, 1, "Tap on steak", 0},
+        {stove, 1, "Tap on cooked steak", 1},
+        {plate, 1, "Tap on plate", 2}}},
+      {"T1_A2",
+       18,
+       true,
+       {{steak + L, 1, "Tap on steak", 0},
+        {stove + L, 1, "Tap on cooked steak", 1},
+        {L, 1, "Tap on Salad", 9},
+        {plate + L, 1, "Tap on plate", 2}}},
+      {"T1_A3",
+       20,
+       true,
+       {{steak + B, 1, "Tap on steak", 0},
+        {stove + B, 1, "Tap on cooked steak", 1},
+        {L + B, 1, "Tap on Salad", 9},
+        {B, 1, "Tap on sauce", 11},
+        {plate + B, 1, "Tap on plate", 2}}},
+      {"T1_B1",
+       20,
+       true,
+       {{ribs, 1, "Tap on Rib", 3},
+        {ribsStove, 1, "Tap on cooked Rib", 4},
+        {ribsPlate, 1, "Tap on plate", 5}}},
+      {"T1_B2",
+       19,
+       true,
+       {{ribs + C, 1, "Tap on Rib", 3},
+        {ribsStove + C, 4, "Tap on cooked Rib", 4},
+        {C, 1, "Tap on Corn", 10},
+        {ribsPlate + C, 1, "Tap on plate", 5}}},
+      {"T1_B3",
+       22,
+       true,
+       {{ribs + R, 1, "Tap on Rib", 3},
+        {ribsStove + R, 4, "Tap on cooked Rib", 4},
+        {C + R, 1, "Tap on Corn", 10},
+        {R, 1, "Tap on sauce", 12},
+        {ribsPlate + R, 1, "Tap on plate", 5}}},
+      {"T1_C1", 16, false, {{"isCakeClickTutorialPlayed", 1, "Tap On Cake", 6}}},
+      {"T1_C1_Click", 16, false, {{"isCakePlateTutorialPlayed", 1, "Tap On Cake", 7}}},
+      {"T1_D1", 16, false, {{"isTable1TutorialPlayed", 1, "Tap on Soda Glass", 8}}},
+  };
+}
+
+// Every step at its cap: the customer's call shows the first hint, each later call the next one,
+// each hint once; the last one marks a dish step done, and then the step is silent.
+TEST(Table1Tutorial, EachStepShowsItsHintsInOrderOnce) {
+  for (const StepCase& step : allSteps()) {
+    SCOPED_TRACE(step.id);
+    KitchenScene scene;
+    KitchenScene::setLevel(step.cap);
+    for (size_t i = 0; i < step.subSteps.size(); ++i) {
+      const SubStep& sub = step.subSteps[i];
+      SCOPED_TRACE(sub.flag);
+      EXPECT_EQ(KitchenScene::flag(sub.flag), 0);
+      EXPECT_EQ(scene.send(step.id, i == 0), (Hint{sub.text, sub.position}));
+      EXPECT_EQ(KitchenScene::flag(sub.flag), sub.stored);
+      const bool last = i + 1 == step.subSteps.size();
+      EXPECT_EQ(KitchenScene::flag(step.id), step.marksDone && last ? 1 : 0);
+    }
+    EXPECT_EQ(scene.send(step.id), std::nullopt);
+    EXPECT_EQ(scene.send(step.id, true), std::nullopt);
+  }
+}
+
+// The stored highest completed level switches a step off once it is above the step's cap, even
+// when the level being played is the step's own.
+TEST(Table1Tutorial, StepsRunUpToTheirCapOfTheStoredLevel) {
+  for (const StepCase& step : allSteps()) {
+    SCOPED_TRACE(step.id);
+    KitchenScene scene;
+    KitchenScene::setLevel(step.cap + 1);
+    const auto before = KitchenScene::prefs().snapshot();
+    EXPECT_EQ(scene.send(step.id, true), std::nullopt);
+    EXPECT_EQ(KitchenScene::prefs().snapshot(), before);
+  }
+  // Below the cap the step runs too (level 18 is played with "LevelNumber" 17).
+  KitchenScene scene;
+  KitchenScene::setLevel(17);
+  EXPECT_EQ(scene.send("T1_A2", true), (Hint{"Tap on steak", 0}));
+}
+
+// ---------------------------------------------------------------- restarts
+
+TEST(Table1Tutorial, ACustomerOrderRestartsAnUnfinishedDishStep) {
+  const std::string B = "istable1SauceBrownTutorialPlayed";
+  KitchenScene scene;
+  KitchenScene::setLevel(20);
+  // The player left level 20 after the sauce hint.
+  for (int i = 0; i < 4; ++i) scene.send("T1_A3", i == 0);
+  ASSERT_EQ(KitchenScene::flag(B), 1);
+
+  // A station's call goes on where the step stopped.
+  KitchenScene::prefs().setInt(B, 0);
+  EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on sauce", 11}));
+
+  // A customer's order starts it again, sauce hint included.
+  EXPECT_EQ(scene.send("T1_A3", true), (Hint{"Tap on steak", 0}));
+  EXPECT_EQ(KitchenScene::flag("table1SteakStoveTutorialPlayed" + B), 0);
+  EXPECT_EQ(KitchenScene::flag("table1VegiOnionToturial" + B), 0);
+  EXPECT_EQ(KitchenScene::flag(B), 0);
+  EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on cooked steak", 1}));
+  EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on Salad", 9}));
+  EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on sauce", 11}));
+  EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on plate", 2}));
+  EXPECT_EQ(KitchenScene::flag("T1_A3"), 1);
+
+  // Done: a later order resets nothing.
+  EXPECT_EQ(scene.send("T1_A3", true), std::nullopt);
+  EXPECT_EQ(KitchenScene::flag(B), 1);
+}
+
+// Two customers ordering the same unfinished dish: the second arrival starts the step again over
+// the hints the first one's step has shown (kept as the game plays it).
+TEST(Table1Tutorial, ASecondCustomerForTheSameDishRestartsItAgain) {
+  KitchenScene scene;
+  KitchenScene::setLevel(15);
+  EXPECT_EQ(scene.send("T1_A1", true), (Hint{"Tap on steak", 0}));
+  EXPECT_EQ(scene.send("T1_A1"), (Hint{"Tap on cooked steak", 1}));
+  EXPECT_EQ(scene.send("T1_A1", true), (Hint{"Tap on steak", 0}));
+  EXPECT_EQ(KitchenScene::flag(std::string(GC::table1SteakStoveToturial)), 0);
+}
+
+// Replaying level 16 after the steak step is done shows no steak hint, though 16 is its cap.
+TEST(Table1Tutorial, AFinishedStepStaysSilentOnAReplay) {
+  KitchenScene scene;
+  KitchenScene::setLevel(16);
+  for (int i = 0; i < 3; ++i) scene.send("T1_A1", i == 0);
+  ASSERT_EQ(KitchenScene::flag("T1_A1"), 1);
+  EXPECT_EQ(scene.send("T1_A1", true), std::nullopt);
+  EXPECT_EQ(scene.send("T1_A1"), std::nullopt);
+}
+
+// ---------------------------------------------------------------- objects and ids
+
+TEST(Table1Tutorial, AStepMakesItsObjectsTakeTaps) {
+  struct Case {
+    std::string id;
+    int level;
+    std::vector<int> tappable;
+  };
+  for (const Case& c : {Case{"T1_B3", 22, {3, 4, 5, 10, 12}}, Case{"T1_A3", 20, {0, 1, 9, 11}},
+                        Case{"T1_C1_Click", 16, {7}}}) {
+    SCOPED_TRACE(c.id);
+    KitchenScene scene;
+    KitchenScene::setLevel(c.level);
+    scene.send(c.id, true);
+    for (int i = 0; i < 17; ++i) {
+      const bool listed = std::find(c.tappable.begin(), c.tappable.end(), i) != c.tappable.end();
+      EXPECT_EQ(scene.t.takesTaps(i), listed) << "object " << i;
+    }
+  }
+}
+
+TEST(Table1Tutorial, IdsThatNameNoStepChangeNothing) {
+  KitchenScene scene;
+  KitchenScene::setLevel(16);
+  const auto before = KitchenScene::prefs().snapshot();
+  for (const char* id : {"", "t1_a1", "T1_A1 ", " T1_A1", "T1_E1", "T1_C1_click",
+                         "upgradeBtnTurorial", "UseForSidetutprial1"}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(scene.send(id, true), std::nullopt);
+  }
+  EXPECT_EQ(KitchenScene::prefs().snapshot(), before);
+  for (int i = 0; i < 17; ++i) EXPECT_FALSE(scene.t.takesTaps(i)) << "object " << i;
+}
+
+// The shared steps of every restaurant run before the step table.
+TEST(Table1Tutorial, SharedStepsComeFirst) {
+  KitchenScene scene;
+  KitchenScene::setLevel(22);
+  EXPECT_EQ(scene.send("pauseButtonTutorial"), (Hint{"Press Pause Button", 15}));
+  EXPECT_EQ(KitchenScene::flag("pauseButtonTutorial"), 1);
+}
+
+// A scene with fewer tutorial objects than the table names: the hints it has still show, and the
+// missing ones are lost without harm.
+TEST(Table1Tutorial, MissingTutorialObjectsAreSkipped) {
+  KitchenScene scene(5);
+  KitchenScene::setLevel(22);
+  EXPECT_EQ(scene.send("T1_B3", true), (Hint{"Tap on Rib", 3}));
+  EXPECT_TRUE(scene.t.takesTaps(4));
+  scene.send("T1_B3");
+  EXPECT_EQ(scene.send("T1_B3"), std::nullopt);  // the corn tray (10) is not in this scene
+  EXPECT_EQ(KitchenScene::flag("istable1RibCornTutorialPlayedistable1SauceWhiteTutorialPlayed"), 1);
+}
+
+// ---------------------------------------------------------------- the stoves' first-cook marks
+
+// The burger restaurant's patty stoves set Tutorial::isTutorialCall at every cook, and the steak
+// stoves send their cook-end step only while it is clear. A run that starts on the burger levels
+// must still reach the steak restaurant with both marks clear.
+TEST(Table1Tutorial, EnteringTheSteakRestaurantClearsTheStovesMarks) {
+  platform::Engine engine;
+  engine.registerScene(
+      "Table 0", [](platform::Engine& e) { e.createObject("Tutorial").addComponent<Tutorial>(); });
+  engine.registerScene("Table 1", [](platform::Engine& e) { TutorialObjects().build(e); });
+
+  engine.loadScene("Table 0");
+  engine.flushSceneChange();
+  engine.runFrame();
+  // Levels 1 to 15: patty cooks (and, on an earlier steak level, a steak and a ribs cook).
+  Tutorial::isTutorialCall = true;
+  Tutorial::isTutorialCall2 = true;
+
+  engine.loadScene("Table 1");
+  engine.flushSceneChange();
+  engine.runFrame();
+  auto* steak = dynamic_cast<Table1Tutorials*>(Tutorial::instance.get());
+  ASSERT_NE(steak, nullptr);
+  EXPECT_FALSE(Tutorial::isTutorialCall);
+  EXPECT_FALSE(Tutorial::isTutorialCall2);
+
+  // Within the level the marks are the stoves' own again.
+  Tutorial::isTutorialCall = true;
+  engine.runFrames(30);
+  EXPECT_TRUE(Tutorial::isTutorialCall);
+  Tutorial::isTutorialCall = false;
+  Tutorial::isTutorialCall2 = false;
+}
+
+}  // namespace
