@@ -129,7 +129,7 @@ void GameComplete::levelCompleted() {
     if (job == 2) addTo(GameEconomy::Challenges::CompleteLevel3Star, 1);
 
     // A job without a key pays gems by its rank instead of the scene's value.
-    if (keys >= 0) {
+    if (keys == 0) {
       if (job == 0) randomGemsToAdd = 2;
       if (job == 1) randomGemsToAdd = 3;
       if (job == 2) randomGemsToAdd = 5;
@@ -288,7 +288,8 @@ void GameComplete::levelFailed() {
     SendLevelEvent(false, false);
 
     const auto task = static_cast<size_t>(run->currentTask);
-    if (platform::Image* icon = targetImageOnLevelFail.get(); icon && task < targetImageSprite.size())
+    if (platform::Image* icon = targetImageOnLevelFail.get();
+        icon && task < targetImageSprite.size())
       icon->setSprite(targetImageSprite[task]);
     int reached = run->currentCoins;
     int target = run->targetLCoins;

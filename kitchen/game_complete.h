@@ -94,7 +94,8 @@ class GameComplete : public platform::Component {
   // "event_lvl_fail" when isEvenLevel (services::Analytics::LogEvent).
   void SendLevelEvent(bool ispassed, bool isEvenLevel);
   // The double-coins video was watched: the coin text counts up to twice the level's coins, the
-  // level's coins are paid once more, the bars refresh and the video button hides. Once per run.
+  // level's coins are paid once more, the bars refresh and the video button hides. Once per run,
+  // and only after a win.
   void rewardOnRewardedVideo();
 
   // ---- Buttons (each runs commonThings first and callAd last).

@@ -75,8 +75,9 @@ class Tutorial : public platform::Component {
   // with `text` (also as the text's phrase and fallback), SetBarPostion, the pause button is made
   // non-interactable.
   void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
-  // Closes the overlay: time scale 1, frame hidden and no longer taking taps, bar hidden, the pause
-  // button interactable. The object the step pointed at keeps taking taps.
+  // Closes the overlay: a pending "TimescaleZero" is cancelled, time scale 1, frame hidden and no
+  // longer taking taps, bar hidden, the pause button interactable. The object the step pointed at
+  // keeps taking taps.
   void offTutorial();
   // The bar to dialogueBarPositions[0] when the frame's local x > 0, else [1]; then 300 units
   // lower (local z 0) when the frame's local y > 0.
@@ -95,13 +96,14 @@ class Tutorial : public platform::Component {
   // ---- Buttons and delayed calls.
   void clickOnOnButton(platform::Ref<platform::GameObject> objectToOff);  // sound, hidden
   void TimescaleZero();  // time scale 0 (the delayed call "TimescaleZero")
-  // After 3 s of real time: offTutorial and time scale 1.
+  // After 3 s of real time: offTutorial and time scale 1; a step shown while the game was already
+  // stopped (by a dialog) leaves the time scale as that dialog has it at the close.
   platform::Routine Offtutoials_ShortTime();
 
   std::string_view typeName() const override { return "Tutorial"; }
 
  protected:
-  // The freeze and auto-close of the shared steps: "TimescaleZero" after 1 s of game time, and
-  // Offtutoials_ShortTime started at once.
+  // The freeze and auto-close of the shared steps: "TimescaleZero" after 1 s of game time (not
+  // when the game is already stopped), and Offtutoials_ShortTime started at once.
   void freezeAndAutoClose();
 };

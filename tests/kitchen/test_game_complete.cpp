@@ -506,7 +506,8 @@ TEST_F(ResultTest, ARunShowsOneResultAndIgnoresEveryLaterOne) {
     bool winFirst;
     bool winSecond;
   };
-  for (const Case& c : {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
+  for (const Case& c :
+       {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
     SCOPED_TRACE(std::string(c.winFirst ? "win" : "loss") + " then " +
                  (c.winSecond ? "win" : "loss"));
     engine.prefs().deleteAll();

@@ -284,8 +284,7 @@ TEST_F(TutorialTest, ASharedStepFreezesTheLevelAfterASecondAndReleasesItThreeRea
     engine.advance(1.5);
     EXPECT_EQ(engine.timeScale(), 1);
   }
-  for (int n = 1; n <= 3; ++n)
-    EXPECT_EQ(flag("RunTutorialForSideTarget_" + std::to_string(n)), 1);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(flag("RunTutorialForSideTarget_" + std::to_string(n)), 1);
   EXPECT_EQ(flag("UseForSidetutprial1"), 0) << "side-target steps keep their flag elsewhere";
 }
 
