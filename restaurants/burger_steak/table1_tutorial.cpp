@@ -156,21 +156,6 @@ const Step* findStep(const std::string& id) {
 
 }  // namespace
 
-// The steak stoves send their cook-end step only while the static mark Tutorial::isTutorialCall
-// is clear and set it at every cook end, and the burger restaurant's patty stoves set the same
-// mark at every cook of theirs; the ribs stoves do the same with isTutorialCall2. Kept for the
-// whole run, the marks silenced the steak tutorial for anyone who had cooked a burger patty (or
-// a steak, on an earlier level) since the game started: "Tap on cooked steak" then came only
-// when the steak already lay on the plate, and the step never finished. Each restaurant-1 scene
-// clears both marks when its tutorial wakes, so they hold for one level at most; the step table
-// itself ignores finished steps, so nothing else relies on them lasting longer.
-void Table1Tutorials::awake() {
-  Tutorial::awake();
-  if (Tutorial::instance.get() != this) return;
-  Tutorial::isTutorialCall = false;
-  Tutorial::isTutorialCall2 = false;
-}
-
 void Table1Tutorials::sendIDForTutorial(const std::string& id) {
   CommonTutorialForAllTables(id);
   if (id.empty()) return;

@@ -26,10 +26,6 @@
 
 class Table1Tutorials : public Tutorial {
  public:
-  // The framework's start; then, for the scene's own tutorial, the stoves' first-cook marks are
-  // cleared (see the .cpp).
-  void awake() override;
-
   // The shared steps first, then this restaurant's step table.
   void sendIDForTutorial(const std::string& id) override;
 

@@ -625,3 +625,88 @@ TEST_F(CustomersTest, TheCandyFreezesFullPatienceFor30SecondsThenStartsEveryoneA
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- probes (review)
+
+TEST_F(CustomersTest, ProbeRightSideMirror) {
+  buildCounter(1, 1);
+  Customer* figure0 = pool->customer[0].get();
+  figure0->isOnRight = true;
+  Customer* c = send({"T1_A1"});
+  ASSERT_TRUE(c);
+  engine.runFrame();
+  EXPECT_LT(c->gameObject()->localScale().x, 0);
+  ASSERT_TRUE(untilWaiting(c));
+  EXPECT_GT(c->gameObject()->localScale().x, 0);
+  serve(dish("T1_A1", 3));
+  ASSERT_TRUE(until([c] { return c->gameObject()->localScale().x < 0; }, 5));
+  ASSERT_TRUE(until([c] { return !c->isSent; }, 10));
+  EXPECT_GT(c->gameObject()->localScale().x, 0);
+}
+
+TEST_F(CustomersTest, ProbePremiumIdles) {
+  buildCounter(1, 1);
+  Customer* c = pool->customer[0].get();
+  c->ispremium = true;
+  c->idleStateArray = {"IdleA", "IdleB"};
+  std::vector<std::string> seen;
+  for (int i = 0; i < 3; ++i) {
+    c->ChangeAnimation("Idle");
+    seen.push_back(c->skeletonAnimation->animation());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"IdleA", "IdleB", "IdleA"}));
+}
+
+TEST_F(CustomersTest, ProbeTutorialLevelOrders) {
+  buildCounter(2, 2);
+  table->levelNumber = 16;
+  Customer* c = send({"T1_A1", "T1_D1"});
+  ASSERT_TRUE(untilWaiting(c));
+  EXPECT_EQ(table->steps, (std::vector<std::string>{"T1_A1", "T1_D1"}));
+  EXPECT_TRUE(c->noAngryMode);
+  const float t = c->timeOfCustomer;
+  seconds(5);
+  EXPECT_FLOAT_EQ(c->timeOfCustomer, t);
+}
+
+TEST_F(CustomersTest, ProbeCandyTutorialArrival) {
+  GameObject& o = engine.createObject("Rescue");
+  auto* m = o.addComponent<CoolCandiesManager>();
+  engine.runFrame();
+  m->isCandiesTutorialLevel = true;
+  buildCounter(2, 2);
+  Customer* c = send({"T1_A1", "T1_D1"});
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->gameObject()->position().x, c->customerStayPosition->gameObject()->position().x);
+  ASSERT_TRUE(until([c] { return c->isWaiting; }, 1));
+  EXPECT_TRUE(c->isAngry);
+  EXPECT_FLOAT_EQ(c->timeOfCustomer, 7.5f);
+  seconds(5);
+  EXPECT_FLOAT_EQ(c->timeOfCustomer, 7.5f);
+  store.setInt("isCandiesTutorialPlayed", 1);
+  seconds(2.1);
+  EXPECT_LT(c->timeOfCustomer, 7.5f);
+}
+
+TEST_F(CustomersTest, ProbeCupcakeTutorialHold) {
+  GameObject& o = engine.createObject("Rescue");
+  auto* m = o.addComponent<CoolCandiesManager>();
+  engine.runFrame();
+  m->isCupCakeTutorialLevel = true;
+  buildCounter(2, 2);
+  Customer* c = send({"T1_A1", "T1_D1"});
+  ASSERT_TRUE(until([c] { return c->isWaiting; }, 1));
+  seconds(10);
+  EXPECT_TRUE(c->isAngry);
+  EXPECT_FLOAT_EQ(c->timeOfCustomer, 7.5f);
+  EXPECT_FALSE(c->isRewardCollected);
+}
+
+TEST_F(CustomersTest, ProbeComboBadge) {
+  buildCounter(1, 1);
+  Customer* c = pool->customer[0].get();
+  c->showComboText(4, 0);
+  EXPECT_TRUE(c->comboImage->gameObject()->activeSelf());
+  EXPECT_EQ(c->comboImage->sprite(), "combo4");
+  EXPECT_EQ(c->comboImage->gameObject()->firstChild()->getComponent<Image>()->sprite(), "combo4inner");
+}

@@ -1,13 +1,19 @@
 // The engine rules every game system relies on: frame order, waits, lifetime, scenes, taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/coroutine.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 
 using namespace platform;
 
@@ -18,18 +24,30 @@ void trace(const std::string& s) {
   if (gTrace) gTrace->push_back(s);
 }
 
-// Records every hook it sees, with the frame number.
+bool traced(const std::vector<std::string>& log, const std::string& s) {
+  return std::find(log.begin(), log.end(), s) != log.end();
+}
+
+// Records every hook it sees; `on` adds work to a hook, by the hook's name.
 struct Probe : Component {
   std::string tag;
+  std::map<std::string, std::function<void()>> on;
   explicit Probe(std::string t = "p", bool updates = false) : tag(std::move(t)) { setUpdates(updates); }
-  void awake() override { trace(tag + ".awake"); }
-  void onEnable() override { trace(tag + ".onEnable"); }
-  void start() override { trace(tag + ".start"); }
-  void update() override { trace(tag + ".update"); }
-  void onDisable() override { trace(tag + ".onDisable"); }
-  void onDestroy() override { trace(tag + ".onDestroy"); }
+  void hook(const std::string& h) {
+    trace(tag + "." + h);
+    if (auto it = on.find(h); it != on.end()) {
+      auto work = it->second;
+      work();
+    }
+  }
+  void awake() override { hook("awake"); }
+  void onEnable() override { hook("onEnable"); }
+  void start() override { hook("start"); }
+  void update() override { hook("update"); }
+  void onDisable() override { hook("onDisable"); }
+  void onDestroy() override { hook("onDestroy"); }
   bool takesTaps() const override { return true; }
-  void onTap() override { trace(tag + ".tap"); }
+  void onTap() override { hook("tap"); }
 };
 
 class EngineTest : public ::testing::Test {

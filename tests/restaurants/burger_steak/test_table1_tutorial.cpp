@@ -1,7 +1,7 @@
 // The steak restaurant's tutorial script in a small kitchen scene: each step's hints in order with
 // their stored flags, the level caps, the restart on a customer's order, the objects a step makes
-// tappable, ids that name no step, and the stoves' first-cook marks across a run that starts in
-// the burger restaurant.
+// tappable, ids that name no step, and the steak step walked by the real stove and plate manager
+// in a run that starts in the burger restaurant.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "data/game_constants.h"
+#include "data/game_economy.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "restaurants/burger_steak/table1_items.h"
+#include "restaurants/burger_steak/table1_kinds.h"
+#include "restaurants/burger_steak/table1_level.h"
+#include "restaurants/burger_steak/table1_plates.h"
+#include "restaurants/burger_steak/table1_stoves.h"
 #include "restaurants/burger_steak/table1_tutorial.h"
 
 using platform::GameObject;
@@ -317,36 +323,128 @@ TEST(Table1Tutorial, MissingTutorialObjectsAreSkipped) {
   EXPECT_EQ(KitchenScene::flag("istable1RibCornTutorialPlayedistable1SauceWhiteTutorialPlayed"), 1);
 }
 
-// ---------------------------------------------------------------- the stoves' first-cook marks
+// ---------------------------------------------------------------- a run from level 1
 
-// The burger restaurant's patty stoves set Tutorial::isTutorialCall at every cook, and the steak
-// stoves send their cook-end step only while it is clear. A run that starts on the burger levels
-// must still reach the steak restaurant with both marks clear.
-TEST(Table1Tutorial, EnteringTheSteakRestaurantClearsTheStovesMarks) {
+// The steak corner of a "Table 1" scene: the tutorial, one steak stove with its manager and one
+// steak plate with its manager, as the level plays them.
+struct SteakCorner {
+  GameEconomy* economy = nullptr;
+  TutorialObjects t;
+  Table1_SteakStove* stove = nullptr;
+  Table1_StoveManager* stoves = nullptr;
+  Table1_SteakPlate* plate = nullptr;
+  Table1_PlateManager* plates = nullptr;
+
+  void build(platform::Engine& e, int playedLevel) {
+    economy = e.createObject("GameEconomy").addComponent<GameEconomy>();
+    economy->levelNumber = playedLevel;
+    economy->gpNumber = 1;
+    t.build(e);
+
+    GameObject& stoveObject = e.createObject("Steak Stove");
+    stove = stoveObject.addComponent<Table1_SteakStove>();
+    stove->positionOfItem = &e.createObject("Steak Place", &stoveObject);
+    GameObject& ring = e.createObject("Ring", &stoveObject);
+    ring.addComponent<platform::Image>();
+    e.createObject("Fill", &ring).addComponent<platform::Image>();
+    e.createObject("Mark", &ring).addComponent<platform::Image>();
+    ring.setActive(false);
+    stove->timer = &ring;
+    stove->scaleOfItem = 1;
+    stove->isFree = true;
+    stoves = e.createObject("StoveManager").addComponent<Table1_StoveManager>();
+    stoves->stoves = {stove};
+    stove->stoveManager = stoves;
+
+    GameObject& plateObject = e.createObject("Steak Plate");
+    plateObject.addComponent<platform::Image>();
+    plate = plateObject.addComponent<Table1_SteakPlate>();
+    plate->nameOfItem = std::string(GC::table1SteakPlate);
+    plate->parentOfItems = &e.createObject("Items", &plateObject);
+    plate->positionOfItems = &e.createObject("Place", &plateObject);
+    plates = e.createObject("PlateManager").addComponent<Table1_PlateManager>();
+    plates->plates = {plate};
+    plate->plateManager = plates;
+  }
+
+  // A raw steak off the tray, as the tray's tap makes it, sent to the stoves.
+  Table1_Steak* cookSteak(platform::Engine& e) {
+    GameObject& o = e.createObject("Steak");
+    o.addComponent<platform::Image>("raw steak");
+    e.createObject("Cooked", &o).addComponent<platform::Image>("cooked steak");
+    auto* steak = o.addComponent<Table1_Steak>();
+    stoves->placeItemOnStove(steak);
+    return steak;
+  }
+
+  std::optional<Hint> hint() const {
+    if (!t.bar->activeSelf()) return std::nullopt;
+    for (size_t i = 0; i < t.objects.size(); ++i)
+      if (t.frame->position() == t.objects[i]->position()) return Hint{t.text->rawText(), int(i)};
+    return Hint{t.text->rawText(), -1};
+  }
+};
+
+// A new player plays the burger levels 1 to 15 and then the steak levels in one run. The burger
+// restaurant's patty stoves mark every cook in the run-wide Tutorial::isTutorialCall, the mark the
+// steak stoves once read before sending their cook-end step; each steak level must still walk the
+// steak step through all its hints.
+TEST(Table1Tutorial, TheSteakTutorialWorksAfterTheBurgerLevelsOfTheSameRun) {
+  registerTable1Kinds();
   platform::Engine engine;
+  SteakCorner corner;
+  int played = 0;
   engine.registerScene(
       "Table 0", [](platform::Engine& e) { e.createObject("Tutorial").addComponent<Tutorial>(); });
-  engine.registerScene("Table 1", [](platform::Engine& e) { TutorialObjects().build(e); });
+  engine.registerScene("Table 1", [&](platform::Engine& e) {
+    corner = SteakCorner();
+    corner.build(e, played);
+  });
+  auto play = [&](const std::string& scene, int level) {
+    played = level;
+    engine.loadScene(scene);
+    engine.flushSceneChange();
+    engine.runFrame();
+  };
+  // The customer's order, then everything the level does for half a second.
+  auto order = [&](const std::string& id) {
+    corner.t.bar->setActive(false);
+    corner.t.tutorial->tutorialCallFromCustomer = true;
+    corner.t.tutorial->sendIDForTutorial(id);
+    corner.t.tutorial->tutorialCallFromCustomer = false;
+    engine.advance(0.5);
+  };
 
-  engine.loadScene("Table 0");
-  engine.flushSceneChange();
-  engine.runFrame();
-  // Levels 1 to 15: patty cooks (and, on an earlier steak level, a steak and a ribs cook).
-  Tutorial::isTutorialCall = true;
-  Tutorial::isTutorialCall2 = true;
+  for (int level = 1; level <= 15; ++level) {
+    play("Table 0", level);
+    Tutorial::isTutorialCall = true;  // a patty cooked
+    KitchenScene::setLevel(level);
+  }
 
-  engine.loadScene("Table 1");
-  engine.flushSceneChange();
-  engine.runFrame();
-  auto* steak = dynamic_cast<Table1Tutorials*>(Tutorial::instance.get());
-  ASSERT_NE(steak, nullptr);
-  EXPECT_FALSE(Tutorial::isTutorialCall);
-  EXPECT_FALSE(Tutorial::isTutorialCall2);
+  struct SteakLevel {
+    int level;
+    std::string step;
+  };
+  for (const SteakLevel& l : {SteakLevel{16, "T1_A1"}, SteakLevel{18, "T1_A2"}}) {
+    SCOPED_TRACE(l.step);
+    play("Table 1", l.level);
+    order(l.step);
+    EXPECT_EQ(corner.hint(), (Hint{"Tap on steak", 0}));
 
-  // Within the level the marks are the stoves' own again.
-  Tutorial::isTutorialCall = true;
-  engine.runFrames(30);
-  EXPECT_TRUE(Tutorial::isTutorialCall);
+    Table1_Steak* steak = corner.cookSteak(engine);
+    corner.t.bar->setActive(false);
+    engine.advance(7);  // cooked after about 5 s, burnt only 9 s later
+    ASSERT_TRUE(steak->isCooked);
+    EXPECT_EQ(corner.hint(), (Hint{"Tap on cooked steak", 1}));
+
+    if (l.step == "T1_A1") {
+      corner.t.bar->setActive(false);
+      corner.plates->placeCookingItemInPlate(steak);
+      EXPECT_EQ(corner.hint(), (Hint{"Tap on plate", 2}));
+      EXPECT_EQ(KitchenScene::flag("T1_A1"), 1);
+    }
+    KitchenScene::setLevel(l.level + (l.level == 16 ? 1 : 0));  // level 17 won on the way
+  }
   Tutorial::isTutorialCall = false;
   Tutorial::isTutorialCall2 = false;
 }

@@ -1,0 +1,290 @@
+#include "restaurants/burger_steak/table1_items.h"
+
+#include <string>
+#include <vector>
+
+#include "data/game_constants.h"
+#include "data/game_economy.h"
+#include "kitchen/services.h"
+#include "kitchen/tutorial.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "restaurants/burger_steak/table1_copies.h"
+#include "restaurants/burger_steak/table1_pictures.h"
+
+using platform::GameObject;
+using platform::Image;
+using platform::Ref;
+namespace pictures = table1_pictures;
+
+namespace {
+
+// The picture effect of a piece on the stove.
+constexpr const char* kFireLook = "fire";
+
+void closeTutorialHint() {
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+}
+
+void playClip(GameObject* object, const std::string& clip) {
+  if (!object) return;
+  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
+}
+
+Image& imageOn(GameObject& object) {
+  if (auto* image = object.getComponent<Image>()) return *image;
+  return *object.addComponent<Image>();
+}
+
+void fireLook(GameObject* object, bool on) {
+  if (!object) return;
+  auto* effect = object->getComponent<platform::ImageEffect>();
+  if (!effect) {
+    if (!on) return;
+    effect = object->addComponent<platform::ImageEffect>();
+  }
+  effect->setEffect(kFireLook, on);
+}
+
+int storedLevel(std::string_view key) {
+  return platform::prefs().getInt(key, 0);
+}
+
+int storedPrice(const StoredInt GameEconomy::*price, int fallback, const platform::Component& c) {
+  if (const GameEconomy* economy = GameEconomy::instance) return (economy->*price).get();
+  platform::log(pictures::describe(c.typeName(), c) + ": no GameEconomy, the price is kept");
+  return fallback;
+}
+
+// The fields a copy carries over from its tray (designer values and what the level start set).
+void copyItemFields(const Item& from, Item& to) {
+  to.priceOfItem = from.priceOfItem;
+  to.nameOfItem = from.nameOfItem;
+  to.byDefaultUnlock = from.byDefaultUnlock;
+  to.unlockAtLevel = from.unlockAtLevel;
+  to.upgradeNumber = from.upgradeNumber;
+  to.itemInPlateImage = from.itemInPlateImage;
+  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
+  to.itemUpgradeRaw = from.itemUpgradeRaw;
+}
+
+void copyCookingFields(const CookingItem& from, CookingItem& to) {
+  copyItemFields(from, to);
+  to.imagesTransforamtion = from.imagesTransforamtion;
+  to.Upgraded0mages = from.Upgraded0mages;
+  to.Upgraded1Images = from.Upgraded1Images;
+  to.upgraded2Images = from.upgraded2Images;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Table1_CookingItem
+
+void Table1_CookingItem::onTap() {
+  Ref<GameObject> self(gameObject());
+  if (isClickable && !isCooked && !isBurnt) {
+    if (!HastutorialRun) {
+      HastutorialRun = true;
+      closeTutorialHint();
+    }
+    self->setLocalScale(1);
+    if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
+    sendCopyToStove();
+  } else if (isCooked) {
+    if (!HastutorialRun) closeTutorialHint();
+    if (ItemManager* manager = itemManager.get())
+      manager->placeMeatInPlate(this);
+    else
+      platform::log(pictures::describe(typeName(), *this) + ": no item manager, piece left");
+  } else if (isBurnt) {
+    services::SoundManager::get().trashSound(1);
+    doFreeStove();
+    // On its way to the bin the piece is still burnt: a second tap would throw it away (and
+    // report the breach) a second time.
+    if (Image* image = pictures::imageOf(self.get())) image->setRaycastTarget(false);
+    ItemManager* manager = itemManager.get();
+    const GameEconomy* economy = GameEconomy::instance;
+    if (manager && economy) manager->itemIsInBin(economy->binStatusNumber);
+    if (manager)
+      manager->trashItem(this);
+    else
+      platform::log(pictures::describe(typeName(), *this) + ": no item manager, burnt piece kept");
+  }
+  playClip(self.get(), "Click Item");
+}
+
+void Table1_CookingItem::sendCopyToStove() {
+  ItemManager* manager = itemManager.get();
+  if (!manager) {
+    // A copy that cannot travel would stay beside the tray for good.
+    platform::log(pictures::describe(typeName(), *this) + ": no item manager, no piece made");
+    return;
+  }
+  GameObject* tray = gameObject();
+  Table1_CookingItem* piece = nullptr;
+  GameObject& copy = table1_copies::copyObjectTree(
+      *tray, tray->parent(), tray->position(), [&](GameObject& o) {
+        piece = addPieceOfSameKind(o);
+        copyCookingFields(*this, *piece);
+        piece->itemManager = itemManager;
+        piece->isClickable = false;
+        piece->HastutorialRun = false;
+        if (GameObject* child = o.firstChild()) {
+          Image& cooked = imageOn(*child);
+          if (const std::string* sprite =
+                  pictures::entry(imagesTransforamtion, 1, pictures::describe(typeName(), *this)))
+            cooked.setSprite(*sprite);
+          cooked.setNativeSize();
+          fireLook(child, true);
+        } else {
+          platform::log(pictures::describe(typeName(), *this) +
+                        ": no first child to show the cooked picture on");
+        }
+        Image& raw = imageOn(o);
+        if (const std::string* sprite =
+                pictures::entry(imagesTransforamtion, 0, pictures::describe(typeName(), *this)))
+          raw.setSprite(*sprite);
+        raw.setNativeSize();
+        o.setLocalScale(0.7f);
+        fireLook(&o, true);
+      });
+  itemClone = &copy;
+  setPrice();
+  manager->assignMeatToStove(piece);
+}
+
+Table1_CookingItem* Table1_CookingItem::addPieceOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_CookingItem>();
+}
+
+void Table1_CookingItem::upgradeRawTray(std::string_view levelKey, std::string_view ingredient) {
+  const std::string who = pictures::describe(typeName(), *this);
+  upgradeNumber = storedLevel(levelKey);
+  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, who + " tray");
+  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, who + " on a plate");
+  const std::vector<std::string>& states = upgradeNumber == 2   ? upgraded2Images
+                                           : upgradeNumber == 1 ? Upgraded1Images
+                                                                : Upgraded0mages;
+  for (size_t i = 0; i < states.size(); ++i) {
+    if (i < imagesTransforamtion.size())
+      imagesTransforamtion[i] = states[i];
+    else
+      imagesTransforamtion.push_back(states[i]);
+  }
+  setPrice();
+  nameOfItem = std::string(ingredient);
+  DoActiveItems();
+}
+
+// ---------------------------------------------------------------- Table1_Steak, Table1_Ribs
+
+void Table1_Steak::upgradeItems() {
+  upgradeRawTray(GameConstants::upgradeTable1Steak, GameConstants::table1Steak);
+}
+
+void Table1_Steak::setPrice() {
+  priceOfItem = storedPrice(&GameEconomy::PRICE_OF_TABLE_1_STEAK, priceOfItem, *this);
+}
+
+Table1_CookingItem* Table1_Steak::addPieceOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_Steak>();
+}
+
+void Table1_Ribs::upgradeItems() {
+  upgradeRawTray(GameConstants::upgradeTable1Ribs, GameConstants::table1Ribs);
+}
+
+void Table1_Ribs::setPrice() {
+  priceOfItem = storedPrice(&GameEconomy::PRICE_OF_TABLE_1_Ribs, priceOfItem, *this);
+}
+
+Table1_CookingItem* Table1_Ribs::addPieceOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_Ribs>();
+}
+
+// ---------------------------------------------------------------- Table1_AdOns
+
+void Table1_AdOns::onTap() {
+  if (!isClickable) return;
+  closeTutorialHint();
+  GameObject* tray = gameObject();
+  playClip(tray, "Click Item");
+  ItemManager* manager = itemManager.get();
+  if (!manager) {
+    platform::log(pictures::describe(typeName(), *this) + ": no item manager, no add-on made");
+    return;
+  }
+  Table1_AdOns* adOn = nullptr;
+  table1_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
+    adOn = addAdOnOfSameKind(o);
+    copyItemFields(*this, *adOn);
+    adOn->itemManager = itemManager;
+    adOn->isClickable = false;
+    Image& picture = imageOn(o);
+    picture.setSprite(itemInPlateImage);
+    picture.setNativeSize();
+    picture.setRaycastTarget(false);
+  });
+  setPrice();
+  manager->placeItemInPlate(adOn);
+}
+
+Table1_AdOns* Table1_AdOns::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_AdOns>();
+}
+
+void Table1_AdOns::upgradeAdOn(std::string_view levelKey, const StoredInt GameEconomy::*price,
+                               std::string_view ingredient) {
+  const std::string who = pictures::describe(typeName(), *this);
+  DoActiveItems();
+  const int level = storedLevel(levelKey);
+  upgradeNumber = level;
+  pictures::pick(itemInPlateImage, itemUpgradeInPlate, level, who + " on a plate");
+  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, level, who + " tray");
+  priceOfItem = storedPrice(price, priceOfItem, *this);
+  nameOfItem = std::string(ingredient);
+}
+
+// ---------------------------------------------------------------- the four add-ons
+
+void Table1_Salad_Lettuce::upgradeItems() {
+  upgradeAdOn(GameConstants::upgradeTable1SaladSteak, &GameEconomy::PRICE_OF_TABLE_1_SALAD_LETTUCE,
+              GameConstants::table1Onion);
+}
+
+Table1_AdOns* Table1_Salad_Lettuce::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_Salad_Lettuce>();
+}
+
+void Table1_Sauce_Brown::upgradeItems() {
+  upgradeAdOn(GameConstants::upgradeTable1SauceRed, &GameEconomy::PRICE_OF_TABLE_1_SAUCE_BROWN,
+              GameConstants::table1BrownSauce);
+}
+
+void Table1_Sauce_Brown::setPrice() {
+  priceOfItem = storedPrice(&GameEconomy::PRICE_OF_TABLE_1_SAUCE_BROWN, priceOfItem, *this);
+}
+
+Table1_AdOns* Table1_Sauce_Brown::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_Sauce_Brown>();
+}
+
+void Table1_Rib_Corn::upgradeItems() {
+  upgradeAdOn(GameConstants::upgradeTable1RibsCorn, &GameEconomy::PRICE_OF_TABLE_1_RIBS_CORN,
+              GameConstants::table1RibsCorn);
+}
+
+Table1_AdOns* Table1_Rib_Corn::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_Rib_Corn>();
+}
+
+void Table1_Sauce_Red::upgradeItems() {
+  upgradeAdOn(GameConstants::upgradeTable1SauceBrown, &GameEconomy::PRICE_OF_TABLE_1_SAUCE_RED,
+              GameConstants::table1RedSauce);
+}
+
+Table1_AdOns* Table1_Sauce_Red::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table1_Sauce_Red>();
+}
