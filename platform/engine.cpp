@@ -11,22 +11,59 @@
 namespace platform {
 
 namespace {
-Engine* gCurrent = nullptr;
+// Live engines, oldest first; the last one is current.
+std::vector<Engine*>& liveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
+}
 constexpr int64_t kClockTicksPerSecond = 10'000'000;
+constexpr double kTolerance = 1e-5;
+
+PrefStore* installedPrefs() {
+  try {
+    return &platform::prefs();
+  } catch (const std::logic_error&) {
+    return nullptr;  // none installed
+  }
+}
+
+// Holds a counter up, or a flag raised, for a scope (a hook that throws included).
+struct Depth {
+  explicit Depth(int& d) : depth(d) { ++depth; }
+  ~Depth() { --depth; }
+  Depth(const Depth&) = delete;
+  Depth& operator=(const Depth&) = delete;
+  int& depth;
+};
+struct Raised {
+  explicit Raised(bool& f) : flag(f) { flag = true; }
+  ~Raised() { flag = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  bool& flag;
+};
 }  // namespace
 
 namespace detail {
-double gameNow() { return Engine::current().time(); }
-double realNow() { return Engine::current().unscaledTime(); }
-int64_t frameNow() { return Engine::current().frameCount(); }
+double gameNow() {
+  return Engine::current().time();
+}
+double realNow() {
+  return Engine::current().unscaledTime();
+}
+int64_t frameNow() {
+  return Engine::current().frameCount();
+}
 }  // namespace detail
 
 Engine& Engine::current() {
-  if (!gCurrent) throw std::logic_error("no engine running");
-  return *gCurrent;
+  if (liveEngines().empty()) throw std::logic_error("no engine running");
+  return *liveEngines().back();
 }
 
-bool Engine::exists() { return gCurrent != nullptr; }
+bool Engine::exists() {
+  return !liveEngines().empty();
+}
 
 Engine::Engine(PrefStore* store)
     : ownedStore_(store ? nullptr : std::make_unique<PrefStore>()),
@@ -36,25 +73,39 @@ Engine::Engine(PrefStore* store)
   world_ = std::make_unique<GameObject>(*this, "World");
   sceneRoot_ = &world_->addChild("Scene");
   persistentRoot_ = &world_->addChild("DontDestroyOnLoad");
-  gCurrent = this;
+  liveEngines().push_back(this);
   installPrefs(store_);
 }
 
 Engine::~Engine() {
-  // Every object goes, with its hooks, before the services they may call.
+  auto& live = liveEngines();
+  // While it goes, this engine is the one its objects' hooks reach.
+  std::erase(live, this);
+  live.push_back(this);
+  // Every object goes, with its hooks, before the services they may call; what a hook makes now
+  // is born destroyed.
+  tearingDown_ = true;
   for (GameObject* root : {sceneRoot_, persistentRoot_}) {
     for (size_t i = 0; i < root->childCount(); ++i) root->child(i)->markDestroyed();
   }
   removeDestroyed();
   store_->save();
   world_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
-  if (&platform::prefs() == store_) installPrefs(nullptr);
+  std::erase(live, this);
+  if (installedPrefs() == store_) installPrefs(live.empty() ? nullptr : &live.back()->prefs());
+}
+
+void Engine::setTimeScale(float s) {
+  if (!(s > 0))
+    timeScale_ = 0;  // negative, or not a number
+  else
+    timeScale_ = std::min(s, kMaxTimeScale);
 }
 
 // ---------------------------------------------------------------- frames
 
 void Engine::runFrame() {
+  Depth inFrame(frameDepth_);
   ++frameCount_;
   const int64_t clockBefore = realTicks_ * kClockTicksPerSecond / kTicksPerSecond;
   realTicks_ += kTicksPerFrame;
@@ -87,13 +138,14 @@ void Engine::runFrame() {
   tweens_->step(deltaTime(), unscaledDeltaTime());
   // (7) removals and scene changes
   for (auto& d : delayedDestroys_)
-    if (d.object && time() + 1e-5 >= d.at) d.object->markDestroyed();
+    if (d.object && time() + kTolerance >= d.at) d.object->markDestroyed();
   std::erase_if(delayedDestroys_, [](auto& d) { return !d.object; });
   removeDestroyed();
   for (auto& load : loads_) {
     if (load->isDone || load->failed) continue;
     load->progress = std::min(0.9f, load->progress + 0.3f);
-    if (load->progress >= 0.9f && load->allowSceneActivation && !pendingScene_) pendingScene_ = load->sceneName;
+    if (load->progress >= 0.9f && load->allowSceneActivation && !pendingScene_)
+      pendingScene_ = load->sceneName;
   }
   if (pendingScene_) doSceneChange();
   while (!toasts_.empty() && toasts_.front().endsAt <= unscaledTime()) toasts_.pop_front();
@@ -105,10 +157,19 @@ void Engine::runFrames(int n) {
   for (int i = 0; i < n; ++i) runFrame();
 }
 
+int64_t Engine::framesFor(double seconds) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) return 0;
+  // Past any run a game could make, and short of where the count would overflow.
+  constexpr double kMostSeconds = 1e12;
+  seconds = std::min(seconds, kMostSeconds);
+  return std::max<int64_t>(1, int64_t(std::ceil(seconds * kFrameRate - 1e-6)));
+}
+
 void Engine::advance(double seconds) {
-  if (seconds <= 0) return;
-  const auto frames = int64_t(std::ceil(seconds * kFrameRate - 1e-6));
-  for (int64_t i = 0; i < std::max<int64_t>(1, frames); ++i) runFrame();
+  if (!std::isfinite(seconds))
+    log("advance: no frames for " + std::to_string(seconds) + " seconds");
+  const int64_t frames = framesFor(seconds);
+  for (int64_t i = 0; i < frames; ++i) runFrame();
 }
 
 void Engine::runStarts() {
@@ -139,7 +200,9 @@ void Engine::runUpdates() {
 
 // ---------------------------------------------------------------- lifetime
 
-void Engine::beginBuild() { ++buildDepth_; }
+void Engine::beginBuild() {
+  ++buildDepth_;
+}
 
 void Engine::endBuild() {
   if (buildDepth_ > 0) --buildDepth_;
@@ -175,7 +238,8 @@ void Engine::componentBecameLive(Component* c) {
 }
 
 void Engine::componentWentDark(Component* c) {
-  if (!c->enabledCalled_) return;
+  // Not when a hook on the way switched it back on: it is live, and its onEnable stands.
+  if (!c->enabledCalled_ || c->isActiveAndEnabled()) return;
   c->enabledCalled_ = false;
   c->onDisable();
 }
@@ -199,7 +263,14 @@ GameObject& Engine::instantiate(const Template& tmpl, GameObject* parent, const 
   beginBuild();
   GameObject& o = createObject(std::move(name), parent);
   o.setPosition(worldPosition);
-  if (tmpl) tmpl(o);
+  try {
+    if (tmpl) tmpl(o);
+  } catch (...) {
+    // Nothing half-built stays, and the engine is not left waiting for a build to end.
+    o.markDestroyed();
+    endBuild();
+    throw;
+  }
   endBuild();
   return o;
 }
@@ -223,37 +294,51 @@ void Engine::destroy(Component* c) {
 }
 
 void Engine::removeDestroyed() {
-  if (!anyDestroyed_) return;
-  anyDestroyed_ = false;
-  // Hooks first (a hook may destroy more), then the memory.
-  std::function<void(GameObject&, bool)> hooks = [&](GameObject& o, bool dying) {
-    for (auto& ch : o.children_) hooks(*ch, dying || ch->isDestroyed());
-    for (auto& c : o.components_) {
-      if (!(dying || c->isDestroyed()) || c->gameObject_ == nullptr) continue;
+  // Reached again from inside a hook, it leaves the work to the rounds below.
+  if (!anyDestroyed_ || removing_) return;
+  Raised removing(removing_);
+  // Hooks first, then the memory. The hooks run on a list taken before them: a hook may make
+  // objects (which would move the trees under a walk) and may destroy more, even objects this
+  // round has passed, so rounds go on until one destroys nothing. Nothing is freed before the
+  // sweep, so the list stays good; each hook runs once, as its flag is cleared first.
+  std::vector<Component*> going;
+  std::function<void(GameObject&, bool)> collect = [&](GameObject& o, bool dying) {
+    for (auto& ch : o.children_) collect(*ch, dying || ch->isDestroyed());
+    for (auto& c : o.components_)
+      if (dying || c->isDestroyed()) going.push_back(c.get());
+  };
+  while (anyDestroyed_) {
+    anyDestroyed_ = false;
+    going.clear();
+    collect(*world_, false);
+    for (Component* c : going) {
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->onDisable();
       }
       if (c->awoken_) {
-        c->awoken_ = false;  // so the hook runs once
+        c->awoken_ = false;
         c->onDestroy();
       }
     }
-  };
-  hooks(*world_, false);
+  }
   std::function<void(GameObject&)> sweep = [&](GameObject& o) {
     std::erase_if(o.components_, [](auto& c) { return c->isDestroyed(); });
     std::erase_if(o.children_, [](auto& ch) { return ch->isDestroyed(); });
     for (auto& ch : o.children_) sweep(*ch);
   };
   sweep(*world_);
-  if (anyDestroyed_) removeDestroyed();
+}
+
+bool Engine::refusesNewChildren(const GameObject& parent) const {
+  return tearingDown_ || (unloadingScene_ && &parent == sceneRoot_);
 }
 
 void Engine::dontDestroyOnLoad(GameObject* object) {
   if (!object || object->isDestroyed()) return;
   GameObject* root = object;
-  while (root->parent_ && root->parent_ != sceneRoot_ && root->parent_ != persistentRoot_) root = root->parent_;
+  while (root->parent_ && root->parent_ != sceneRoot_ && root->parent_ != persistentRoot_)
+    root = root->parent_;
   if (root->parent_ == persistentRoot_) return;
   auto owned = sceneRoot_->detachChild(root);
   if (!owned) return;
@@ -290,9 +375,13 @@ std::vector<GameObject*> Engine::roots() const {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::registerScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+  scenes_[name] = std::move(builder);
+}
 
-bool Engine::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool Engine::hasScene(const std::string& name) const {
+  return scenes_.count(name) > 0;
+}
 
 std::vector<std::string> Engine::sceneNames() const {
   std::vector<std::string> out;
@@ -322,16 +411,23 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(const std::string& name) {
 }
 
 void Engine::flushSceneChange() {
+  // Inside a frame the change comes at the frame's end anyway; tearing the scene down under the
+  // code now running would free the objects it is working on.
+  if (frameDepth_ > 0 || buildDepth_ > 0 || removing_) return;
   if (pendingScene_) doSceneChange();
 }
 
 void Engine::doSceneChange() {
   const std::string name = *pendingScene_;
   pendingScene_.reset();
-  for (size_t i = 0; i < sceneRoot_->childCount(); ++i) sceneRoot_->child(i)->markDestroyed();
-  removeDestroyed();
-  delayedDestroys_.clear();
-  queuedTaps_.clear();
+  {
+    Raised unloading(unloadingScene_);
+    for (size_t i = 0; i < sceneRoot_->childCount(); ++i) sceneRoot_->child(i)->markDestroyed();
+    removeDestroyed();
+  }
+  // What belongs to persistent objects goes on: their pending destroys and queued taps.
+  std::erase_if(delayedDestroys_, [](auto& d) { return !d.object; });
+  std::erase_if(queuedTaps_, [](auto& t) { return !t; });
   store_->save();
   activeScene_ = name;
   for (auto& load : loads_)
@@ -341,7 +437,12 @@ void Engine::doSceneChange() {
     }
   std::erase_if(loads_, [](auto& l) { return l->isDone; });
   beginBuild();
-  scenes_.at(name)(*this);
+  try {
+    scenes_.at(name)(*this);
+  } catch (...) {
+    endBuild();  // what was built wakes; the engine is not left waiting for the build to end
+    throw;
+  }
   endBuild();
 }
 
@@ -362,7 +463,8 @@ std::string Engine::tapRefusal(const GameObject* o) const {
     if (c->isDestroyed()) continue;
     // Asked of switched-off components too: a picture that is off takes no taps.
     if (!c->acceptsTapsOnObject())
-      return "'" + o->path() + "' takes no taps (its " + std::string(c->typeName()) + " refuses them)";
+      return "'" + o->path() + "' takes no taps (its " + std::string(c->typeName()) +
+             " refuses them)";
     if (c->enabled() && c->takesTaps()) takes = true;
   }
   if (!takes) return "nothing on '" + o->path() + "' takes taps";
@@ -373,9 +475,11 @@ std::string Engine::tapRefusal(const GameObject* o) const {
   std::vector<const GameObject*> order;
   drawOrder(*sceneRoot_, order);
   drawOrder(*persistentRoot_, order);
+  // Drawn later is drawn above. The object's own descendants are not in the way: a tap on them
+  // goes up to the object (a popup that is tapped to close, with its backdrop as a child).
   auto at = std::find(order.begin(), order.end(), o);
   for (auto it = at; it != order.end(); ++it) {
-    if (*it == o) continue;
+    if (*it == o || (*it)->isChildOf(o)) continue;
     for (auto& c : (*it)->components())
       if (!c->isDestroyed() && c->enabled() && c->isFullScreenBlocker())
         return "'" + o->path() + "' is covered by '" + (*it)->path() + "'";

@@ -62,6 +62,8 @@ class Engine {
   static constexpr int kFrameRate = 30;
   static constexpr int64_t kTicksPerFrame = 100;
   static constexpr int64_t kTicksPerSecond = kTicksPerFrame * kFrameRate;
+  // The fastest the game clock may run; a larger (or infinite) scale is held to it.
+  static constexpr float kMaxTimeScale = 100;
 
   // Uses `store` when given (it must outlive the engine), else an in-memory one.
   explicit Engine(PrefStore* store = nullptr);
@@ -69,24 +71,29 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The engine the game runs on (the most recent one made).
+  // The engine the game runs on: the most recent one still alive (while an engine is torn down,
+  // that one, so the hooks it runs reach it).
   static Engine& current();
   static bool exists();
 
   // ---- time
   double time() const { return double(gameTicks_) / kTicksPerSecond; }
   double unscaledTime() const { return double(realTicks_) / kTicksPerSecond; }
-  double deltaTime() const { return timeScale_ / kFrameRate; }
+  double deltaTime() const { return double(timeScale_) / kFrameRate; }
   double unscaledDeltaTime() const { return 1.0 / kFrameRate; }
   float timeScale() const { return timeScale_; }
-  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  // Kept in 0..kMaxTimeScale; a scale that is not a number stops the game clock.
+  void setTimeScale(float s);
   int64_t frameCount() const { return frameCount_; }
 
   // ---- stepping
   void runFrame();
   void runFrames(int n);
   // Runs whole frames until `seconds` of real time have passed (at least one frame for > 0).
+  // Nothing runs for a time that is not a finite number.
   void advance(double seconds);
+  // How many frames advance(seconds) runs.
+  static int64_t framesFor(double seconds);
 
   // ---- objects
   // A new empty object: under `parent`, or a root of the current scene.
@@ -120,7 +127,8 @@ class Engine {
   // Loads over a few frames; holds before activation while allowSceneActivation is false.
   std::shared_ptr<SceneLoad> loadSceneAsync(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }
-  // Runs the pending scene change now (for tests and the driver's first scene).
+  // Runs the pending scene change now (for tests and the driver's first scene). Asked for while a
+  // frame, a build or a removal is under way, it leaves the change to the end of the frame.
   void flushSceneChange();
 
   // ---- input
@@ -163,6 +171,9 @@ class Engine {
   void collectUpdaters(GameObject& o, std::vector<Ref<Component>>& out) const;
   void forEachComponent(GameObject& o, const std::function<void(Component&)>& fn);
   void drawOrder(const GameObject& o, std::vector<const GameObject*>& out) const;
+  // A child made under `parent` now is born destroyed: the parent is going, the scene it would
+  // join is being torn down, or the engine is shutting down.
+  bool refusesNewChildren(const GameObject& parent) const;
 
   std::unique_ptr<PrefStore> ownedStore_;
   PrefStore* store_;
@@ -180,6 +191,10 @@ class Engine {
   GameObject* persistentRoot_ = nullptr;
 
   int buildDepth_ = 0;
+  int frameDepth_ = 0;     // inside runFrame
+  bool removing_ = false;  // inside removeDestroyed
+  bool unloadingScene_ = false;
+  bool tearingDown_ = false;
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<Component>> pendingStart_;
   struct DelayedDestroy {
@@ -204,6 +219,8 @@ class Engine {
 };
 
 // The engine the game runs on.
-inline Engine& engine() { return Engine::current(); }
+inline Engine& engine() {
+  return Engine::current();
+}
 
 }  // namespace platform

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
 #include <nlohmann/json.hpp>
+#include <numbers>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -13,7 +12,9 @@ namespace platform {
 
 // ---------------------------------------------------------------- Component
 
-Engine& Component::engine() const { return gameObject_->engine(); }
+Engine& Component::engine() const {
+  return gameObject_->engine();
+}
 
 const std::string& Component::name() const {
   static const std::string none;
@@ -36,7 +37,9 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::describe(nlohmann::ordered_json&) const {}
 
-void Component::setUpdates(bool on) { updates_ = on; }
+void Component::setUpdates(bool on) {
+  updates_ = on;
+}
 
 void Component::registerMethod(const std::string& method, std::function<void()> body) {
   methods_[method] = std::move(body);
@@ -55,29 +58,41 @@ void Component::invoke(const std::string& method, double delaySeconds) {
   engine().scheduler().invoke(*this, method, delaySeconds, -1);
 }
 
-void Component::invokeRepeating(const std::string& method, double delaySeconds, double rateSeconds) {
+void Component::invokeRepeating(const std::string& method, double delaySeconds,
+                                double rateSeconds) {
   if (isDestroyed()) return;
   engine().scheduler().invoke(*this, method, delaySeconds, rateSeconds);
 }
 
-void Component::cancelInvoke(const std::string& method) { engine().scheduler().cancel(*this, method); }
-void Component::cancelInvoke() { engine().scheduler().cancelAll(*this); }
+void Component::cancelInvoke(const std::string& method) {
+  engine().scheduler().cancel(*this, method);
+}
+void Component::cancelInvoke() {
+  engine().scheduler().cancelAll(*this);
+}
 bool Component::isInvoking(const std::string& method) const {
   return engine().scheduler().isInvoking(*this, method);
 }
-bool Component::isInvoking() const { return engine().scheduler().isInvoking(*this); }
+bool Component::isInvoking() const {
+  return engine().scheduler().isInvoking(*this);
+}
 
 CoroutineHandle Component::startCoroutine(Routine routine) {
   if (isDestroyed()) return {};
   return engine().scheduler().start(*this, std::move(routine));
 }
 
-void Component::stopCoroutine(const CoroutineHandle& handle) { engine().scheduler().stop(handle); }
-void Component::stopAllCoroutines() { engine().scheduler().stopAll(*this); }
+void Component::stopCoroutine(const CoroutineHandle& handle) {
+  engine().scheduler().stop(handle);
+}
+void Component::stopAllCoroutines() {
+  engine().scheduler().stopAll(*this);
+}
 
 // ---------------------------------------------------------------- GameObject
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
   // Children first, then components, in reverse order of creation.
@@ -87,7 +102,8 @@ GameObject::~GameObject() {
 
 std::string GameObject::path() const {
   std::vector<const GameObject*> chain;
-  for (const GameObject* o = this; o && o->parent_ && o->parent_->parent_; o = o->parent_) chain.push_back(o);
+  for (const GameObject* o = this; o && o->parent_ && o->parent_->parent_; o = o->parent_)
+    chain.push_back(o);
   std::string out;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (!out.empty()) out += '/';
@@ -110,24 +126,24 @@ void GameObject::setActive(bool on) {
 }
 
 void GameObject::propagateActivity(bool wasActive) {
-  const bool now = activeInHierarchy();
-  if (wasActive == now) return;
-  // Walk the subtree; a child that is itself switched off was dark before and stays dark.
+  if (wasActive == activeInHierarchy()) return;
+  // Each object is judged as it stands when the walk reaches it, not by the change that started
+  // the walk: a hook on the way may switch objects below (or this one) on or off, and every
+  // component must still end with onEnable and onDisable paired. Going live and going dark are
+  // both no-ops for a component already in that state.
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
     if (o.isDestroyed()) return;
-    if (!now) engine_.objectDeactivated(&o);
+    const bool live = o.activeInHierarchy();
+    if (!live) engine_.objectDeactivated(&o);
     for (size_t i = 0; i < o.components_.size(); ++i) {
       Component* c = o.components_[i].get();
       if (c->isDestroyed()) continue;
-      if (now)
+      if (live)
         engine_.componentBecameLive(c);
       else
         engine_.componentWentDark(c);
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) {
-      GameObject& ch = *o.children_[i];
-      if (ch.activeSelf_) walk(ch);
-    }
+    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
   };
   walk(*this);
 }
@@ -178,7 +194,8 @@ GameObject* GameObject::find(std::string_view relativePath) const {
       }
     if (!next) return nullptr;
     at = next;
-    relativePath = slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
+    relativePath =
+        slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
   }
   return const_cast<GameObject*>(at);
 }
@@ -188,6 +205,9 @@ GameObject& GameObject::addChild(std::string childName) {
   GameObject* raw = owned.get();
   raw->parent_ = this;
   children_.push_back(std::move(owned));
+  // Made under something that is going, it goes too, unseen: never found, tapped or woken (and
+  // so never left behind without its hooks when the parent's memory goes).
+  if (isDestroyed() || engine_.refusesNewChildren(*this)) raw->markDestroyed();
   return *raw;
 }
 
@@ -203,8 +223,15 @@ std::unique_ptr<GameObject> GameObject::detachChild(GameObject* c) {
 }
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
-  if (!newParent) newParent = &engine_.sceneRoot();
-  if (newParent == parent_ || newParent == this || newParent->isChildOf(this) || !parent_) return;
+  // The two roots (and the world above them) stay where they are.
+  if (isDestroyed() || !parent_ || !parent_->parent_) return;
+  // No parent: a root of the scene, or a persistent root for an object that survives scenes.
+  if (!newParent)
+    newParent =
+        isChildOf(&engine_.persistentRoot()) ? &engine_.persistentRoot() : &engine_.sceneRoot();
+  if (newParent == parent_ || newParent == this || newParent->isChildOf(this) ||
+      !newParent->parent_)
+    return;
   const bool was = activeInHierarchy();
   const Vec3 world = position();
   const Vec3 worldScale = lossyScale();
@@ -215,7 +242,13 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     setPosition(world);
     Vec3 ps = newParent->lossyScale();
     auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                   safeDiv(worldScale.z, ps.z)};
+  }
+  // Under a parent that is going, it goes with it (its hooks run when the frame removes them).
+  if (newParent->isDestroyed()) {
+    markDestroyed();
+    return;
   }
   propagateActivity(was);
 }
@@ -263,10 +296,16 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
-  if (!isDestroyed() && activeInHierarchy()) engine_.componentBecameLive(raw);
+  if (isDestroyed()) {
+    raw->endLifetime();  // added to an object that is going: born destroyed, like the object
+    return;
+  }
+  if (activeInHierarchy()) engine_.componentBecameLive(raw);
 }
 
-void GameObject::removeComponent(Component* c) { engine_.destroy(c); }
+void GameObject::removeComponent(Component* c) {
+  engine_.destroy(c);
+}
 
 void GameObject::markDestroyed() {
   if (isDestroyed()) return;

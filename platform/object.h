@@ -8,13 +8,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -168,7 +167,9 @@ class GameObject : public Lifetime {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t index) const;
   GameObject* firstChild() const { return child(0); }
-  GameObject* lastChild() const { return children_.empty() ? nullptr : child(children_.size() - 1); }
+  GameObject* lastChild() const {
+    return children_.empty() ? nullptr : child(children_.size() - 1);
+  }
   size_t siblingIndex() const;
   void setSiblingIndex(size_t index);
   void setAsFirstSibling() { setSiblingIndex(0); }
@@ -233,7 +234,8 @@ class GameObject : public Lifetime {
       if (!c->isDestroyed())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     for (auto& ch : children_)
-      if (!ch->isDestroyed() && (includeInactive || ch->activeSelf())) ch->collect<T>(out, includeInactive);
+      if (!ch->isDestroyed() && (includeInactive || ch->activeSelf()))
+        ch->collect<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Component> c);
   // Runs onEnable/onDisable for everything below whose effective activity changed.

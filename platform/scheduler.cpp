@@ -10,17 +10,22 @@ namespace platform {
 
 namespace {
 constexpr double kTolerance = 1e-5;
-}
 
-void Routine::promise_type::unhandled_exception() {
-  // A sequence that throws ends there; the game carries on, as every other handler does.
+// Logs the exception being handled.
+void logCurrentException(const std::string& where) {
   try {
     throw;
   } catch (const std::exception& e) {
-    log(std::string("Exception in timed sequence: ") + e.what());
+    log("Exception in " + where + ": " + e.what());
   } catch (...) {
-    log("Exception in timed sequence");
+    log("Exception in " + where);
   }
+}
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+  // A sequence that throws ends there; the game carries on.
+  logCurrentException("timed sequence");
 }
 
 bool CoroutineHandle::running() const {
@@ -58,11 +63,11 @@ void Scheduler::resume(const std::shared_ptr<CoroutineState>& s) {
   s->resuming = true;
   s->handle.resume();
   s->resuming = false;
-  if (s->handle.done()) s->done = true;
-  if (s->done) finish(*s);
+  if (s->done || s->handle.done()) finish(*s);
 }
 
 void Scheduler::finish(CoroutineState& s) {
+  if (!s.done) ++ended_;
   s.done = true;
   // The frame cannot be freed while it is running; it goes when the sequence next yields.
   if (!s.resuming && s.handle) {
@@ -76,12 +81,16 @@ void Scheduler::stop(const CoroutineHandle& handle) {
 }
 
 void Scheduler::stopAll(const Component& owner) {
-  for (auto& s : routines_)
+  // By index and on a copy: freeing a frame runs its locals' destructors, which may start more.
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    auto s = routines_[i];
     if (s->owner == &owner && !s->done) finish(*s);
+  }
 }
 
 size_t Scheduler::runningCount() const {
-  return size_t(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done; }));
+  return size_t(
+      std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->done; }));
 }
 
 bool Scheduler::ready(const Wait& w) const {
@@ -103,18 +112,47 @@ bool Scheduler::ready(const Wait& w) const {
   return true;
 }
 
+bool Scheduler::shouldResume(const std::shared_ptr<CoroutineState>& s) {
+  if (s->done) return false;
+  if (s->ownerLife.expired()) {
+    finish(*s);
+    return false;
+  }
+  // The test of a waitUntil lives in the sequence's frame and may stop the sequence (or destroy
+  // its object): the frame is kept until the test has returned.
+  bool go = false, threw = false;
+  s->resuming = true;
+  try {
+    go = ready(s->handle.promise().wait);
+  } catch (...) {
+    logCurrentException("timed sequence");
+    threw = true;
+  }
+  s->resuming = false;
+  if (threw || s->done) {
+    finish(*s);
+    return false;
+  }
+  return go;
+}
+
 void Scheduler::stepCoroutines() {
   // Sequences started during this step are not resumed again in it (their waits say next frame).
   const size_t n = routines_.size();
+  const uint64_t endedBefore = ended_;
   for (size_t i = 0; i < n && i < routines_.size(); ++i) {
     auto s = routines_[i];
-    if (s->done) continue;
-    if (s->ownerLife.expired()) {
-      finish(*s);
-      continue;
+    if (shouldResume(s)) resume(s);
+  }
+  // A sequence waiting for another goes on in the step in which the other ended, even when it
+  // stands before the other in the list; a chain of such waits unwinds in one step.
+  for (uint64_t seen = endedBefore; seen != ended_;) {
+    seen = ended_;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+      auto s = routines_[i];
+      if (!s->done && s->handle.promise().wait.kind == Wait::Kind::Other && shouldResume(s))
+        resume(s);
     }
-    if (!ready(s->handle.promise().wait)) continue;
-    resume(s);
   }
   std::erase_if(routines_, [](auto& s) {
     if (s->done && s->handle && !s->resuming) {
@@ -126,7 +164,7 @@ void Scheduler::stepCoroutines() {
 }
 
 void Scheduler::invoke(Component& owner, const std::string& method, double delay, double rate) {
-  Call c{&owner, owner.lifeToken(), method, engine_.time() + std::max(0.0, delay), rate,
+  Call c{&owner,       owner.lifeToken(),       method, engine_.time() + std::max(0.0, delay), rate,
          nextOrder_++, engine_.frameCount() + 1};
   calls_.push_back(std::move(c));
 }
@@ -155,46 +193,47 @@ bool Scheduler::isInvoking(const Component& owner) const {
 }
 
 void Scheduler::stepInvokes() {
-  const double now = engine_.time() + kTolerance;
+  const double now = engine_.time();
   const int64_t frame = engine_.frameCount();
   std::vector<size_t> due;
   for (size_t i = 0; i < calls_.size(); ++i) {
     const Call& c = calls_[i];
-    if (!c.cancelled && !c.fired && !c.ownerLife.expired() && c.minFrame <= frame && c.due <= now)
+    if (!c.cancelled && !c.fired && !c.ownerLife.expired() && c.minFrame <= frame &&
+        c.due <= now + kTolerance)
       due.push_back(i);
   }
   std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
     if (calls_[a].due != calls_[b].due) return calls_[a].due < calls_[b].due;
     return calls_[a].order < calls_[b].order;
   });
-  // Collect the calls first: running one may schedule or cancel others.
-  struct Pending {
-    uint64_t order;
-    Component* owner;
-    std::weak_ptr<char> life;
-    std::string method;
-  };
-  std::vector<Pending> run;
+  // Take the calls first: running one may schedule or cancel others. Until the erase below
+  // calls_ only grows, so the indexes hold.
   for (size_t i : due) {
     Call& c = calls_[i];
-    run.push_back({c.order, c.owner, c.ownerLife, c.method});
     if (c.rate >= 0) {
-      // A repeating call never runs more than once a frame, whatever its rate.
-      c.due += std::max(c.rate, 1.0 / Engine::kFrameRate);
+      // A repeating call runs at most once a frame and is never due again before game time has
+      // moved on: a rate under a frame cannot build up a backlog (at a high time scale, say) that
+      // would go on firing while the game clock stands still.
+      c.due = std::max(c.due + c.rate, now + 2 * kTolerance);
       c.minFrame = frame + 1;
     } else {
       c.fired = true;
     }
   }
-  for (auto& p : run) {
-    if (p.life.expired()) continue;
-    // Skip a call cancelled by an earlier one in this same step.
-    auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == p.order; });
-    if (it != calls_.end() && it->cancelled) continue;
-    if (!p.owner->callMethod(p.method))
-      log("Trying to Invoke method: " + p.owner->name() + "." + p.method + " couldn't be called.");
+  for (size_t i : due) {
+    // Skip a call cancelled, or whose owner went, in an earlier call of this same step.
+    if (calls_[i].cancelled || calls_[i].ownerLife.expired()) continue;
+    Component* owner = calls_[i].owner;
+    const std::string method = calls_[i].method;
+    try {
+      if (!owner->callMethod(method))
+        log("Trying to Invoke method: " + owner->name() + "." + method + " couldn't be called.");
+    } catch (...) {
+      logCurrentException("delayed call " + owner->name() + "." + method);
+    }
   }
-  std::erase_if(calls_, [](const Call& c) { return c.cancelled || c.fired || c.ownerLife.expired(); });
+  std::erase_if(calls_,
+                [](const Call& c) { return c.cancelled || c.fired || c.ownerLife.expired(); });
 }
 
 void Scheduler::forget(const Component& owner) {

@@ -3,7 +3,9 @@
 //
 // Delayed calls run in phase 4 of a frame, in due-time order (ties in the order they were made);
 // timed sequences resume in phase 5, in the order they were started. Neither ever runs in the
-// frame it was scheduled in, so a delay of 0 means "next frame".
+// frame it was scheduled in, so a delay of 0 means "next frame". The one exception: a sequence
+// waiting for another goes on in the step in which the other ends, wherever the two stand.
+// A sequence or delayed call that throws is logged and ends; the game goes on.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +22,7 @@ struct CoroutineState {
   Component* owner = nullptr;
   std::weak_ptr<char> ownerLife;
   bool done = false;
-  bool resuming = false;
+  bool resuming = false;  // running (or its wait being tested): its frame must not be freed
   ~CoroutineState();
 };
 
@@ -60,6 +62,8 @@ class Scheduler {
     bool fired = false;  // a one-off call already taken for running
   };
   bool ready(const Wait& w) const;
+  // Whether the sequence goes on now; ends it when its owner is gone or its test throws.
+  bool shouldResume(const std::shared_ptr<CoroutineState>& s);
   void resume(const std::shared_ptr<CoroutineState>& s);
   void finish(CoroutineState& s);
 
@@ -68,6 +72,7 @@ class Scheduler {
   std::vector<Call> calls_;
   uint64_t nextId_ = 1;
   uint64_t nextOrder_ = 1;
+  uint64_t ended_ = 0;  // sequences ended so far
 };
 
 }  // namespace platform

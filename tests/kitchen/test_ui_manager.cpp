@@ -676,7 +676,9 @@ TEST_P(UiRateTest, EveryAnswerLeadsToTheWinDialog) {
   EXPECT_TRUE(shown(rate));
   EXPECT_EQ(engine.timeScale(), 0);
 
-  (ui->*c.button)();
+  // Called through a reference: g++ 12's sanitizer checks a wrong pointer for `ui->*` here.
+  UiMAnager& answering = *ui;
+  (answering.*c.button)();
   EXPECT_EQ(engine.timeScale(), 1);
   EXPECT_EQ(engine.prefs().hasKey("callRateDialogue"), c.answered);
   if (c.answered) {
