@@ -15,6 +15,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -36,10 +37,21 @@ void showNumber(const platform::Ref<platform::Text>& text, int number) {
   if (auto* t = text.get()) t->setText(std::to_string(number));
 }
 
-// A rescue item takes taps through its picture.
+// A rescue item takes taps through its own tap layer: the nearest canvas on or above it, the same
+// layer the rescue tutorial's dialog switches back on. Switching the picture instead would leave
+// the item deaf after that dialog, and the tutorial's customer waiting for good.
 void setTakesTaps(const platform::Ref<CoolCandies>& item, bool on) {
-  if (CoolCandies* c = item.get())
-    if (auto* image = c->gameObject()->getComponent<platform::Image>()) image->setRaycastTarget(on);
+  CoolCandies* c = item.get();
+  if (!c) return;
+  for (platform::GameObject* o = c->gameObject(); o; o = o->parent()) {
+    if (auto* canvas = o->getComponent<platform::Canvas>()) {
+      canvas->setRaycastEnabled(on);
+      return;
+    }
+  }
+  platform::log("Rescue item " + c->gameObject()->name() +
+                " has no canvas of its own: its picture is switched instead");
+  if (auto* image = c->gameObject()->getComponent<platform::Image>()) image->setRaycastTarget(on);
 }
 
 platform::Ref<CoolCandies> rescueItem(const CoolCandiesManager& manager, size_t index) {

@@ -20,10 +20,10 @@ namespace table1_copies {
 // A copy of `source`'s tree under `parent` (the scene root when null), its root at
 // `worldPosition` with no rotation. `addComponents` runs on the fresh root while the copy is
 // still being built, so the components it adds wake up with their fields already set.
-platform::GameObject& copyObjectTree(const platform::GameObject& source,
-                                     platform::GameObject* parent,
-                                     const platform::Vec3& worldPosition,
-                                     const std::function<void(platform::GameObject&)>& addComponents);
+platform::GameObject& copyObjectTree(
+    const platform::GameObject& source, platform::GameObject* parent,
+    const platform::Vec3& worldPosition,
+    const std::function<void(platform::GameObject&)>& addComponents);
 
 // The object of `copyRoot`'s tree at the place `target` holds in `sourceRoot`'s tree, or null
 // when `target` is not in that tree.

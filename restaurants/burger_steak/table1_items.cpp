@@ -124,8 +124,8 @@ void Table1_CookingItem::sendCopyToStove() {
   }
   GameObject* tray = gameObject();
   Table1_CookingItem* piece = nullptr;
-  GameObject& copy = table1_copies::copyObjectTree(
-      *tray, tray->parent(), tray->position(), [&](GameObject& o) {
+  GameObject& copy =
+      table1_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
         piece = addPieceOfSameKind(o);
         copyCookingFields(*this, *piece);
         piece->itemManager = itemManager;

@@ -41,7 +41,8 @@ void closeTutorialHint() {
 // A tween that only measures time on `target`.
 platform::Tween waitOn(platform::TweenManager& tweens, platform::TweenTarget target,
                        double seconds) {
-  return tweens.custom(std::move(target), seconds, [] {}, [](float, float) {});
+  return tweens.custom(
+      std::move(target), seconds, [] {}, [](float, float) {});
 }
 
 Image* ringFill(const Maker& maker) {

@@ -35,7 +35,7 @@ class Table1_Juicer : public Maker {
  public:
   // ---- Designer values.
   std::vector<platform::Ref<platform::ParticleSystem>> pouring;  // the first one pours
-  platform::Ref<platform::Image> fillGlass;  // the glass that fills while juice is made
+  platform::Ref<platform::Image> fillGlass;    // the glass that fills while juice is made
   std::vector<std::string> fillGlassUpgrades;  // its picture per juicer level
   std::vector<std::string> spriteOf2Pouring;   // not used
   // ---- Run state.
@@ -106,9 +106,9 @@ class Table1_CakeMaker : public Maker {
 class Table1_Juice : public ReadyToServeItems {
  public:
   // ---- Designer values.
-  platform::Ref<Table> table;  // the scene's Table1
-  std::vector<std::string> fillImages;  // the juice in the glass, per juicer level
-  platform::Ref<platform::Image> front;  // the picture in front of the glass
+  platform::Ref<Table> table;             // the scene's Table1
+  std::vector<std::string> fillImages;    // the juice in the glass, per juicer level
+  platform::Ref<platform::Image> front;   // the picture in front of the glass
   std::vector<std::string> frontSprites;  // per juicer level
   // ---- Run state.
   platform::Ref<Table1_ReadyToServeItemHolder> readyToserveItemHolder;  // set when placed
@@ -132,7 +132,7 @@ class Table1_Juice : public ReadyToServeItems {
 // The cake slice: the template in the cake maker and its copies.
 class Table1_Cake : public ReadyToServeItems {
  public:
-  platform::Ref<Table> table;  // the scene's Table1
+  platform::Ref<Table> table;                                           // the scene's Table1
   platform::Ref<Table1_ReadyToServeItemHolder> readyToserveItemHolder;  // set when placed
 
   // By the stored cake maker level: serving picture, own picture, findId.

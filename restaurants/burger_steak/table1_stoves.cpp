@@ -63,7 +63,8 @@ void showAt(const std::vector<Ref<GameObject>>& objects, size_t index, bool on) 
 // A tween that only measures time on `target` (killed with it, paused with it).
 platform::Tween waitOn(platform::TweenManager& tweens, platform::TweenTarget target,
                        double seconds) {
-  return tweens.custom(std::move(target), seconds, [] {}, [](float, float) {});
+  return tweens.custom(
+      std::move(target), seconds, [] {}, [](float, float) {});
 }
 
 int playedLevel() {
@@ -109,7 +110,8 @@ class Chain {
 
   static platform::Vec3 restingPlace(const S& stove) {
     if (GameObject* place = stove.positionOfItem.get()) return place->position();
-    platform::log("Stove " + objectName(stove) + ": no positionOfItem, the piece lies on the stove");
+    platform::log("Stove " + objectName(stove) +
+                  ": no positionOfItem, the piece lies on the stove");
     return stove.gameObject()->position();
   }
 
@@ -263,7 +265,8 @@ class Chain {
     StoveManager* manager = stove.stoveManager.get();
     if (!economy || !manager) {
       platform::log("Stove " + objectName(stove) + ": " +
-                    (economy ? "no stove manager" : "no GameEconomy") + ", the burn is not reported");
+                    (economy ? "no stove manager" : "no GameEconomy") +
+                    ", the burn is not reported");
       return;
     }
     manager->itemIsBurnt(economy->burnStatusNumber);

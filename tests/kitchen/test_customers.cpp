@@ -626,9 +626,9 @@ TEST_F(CustomersTest, TheCandyFreezesFullPatienceFor30SecondsThenStartsEveryoneA
 
 }  // namespace
 
-// ---------------------------------------------------------------- probes (review)
+// ---------------------------------------------------------------- figures and tutorial levels
 
-TEST_F(CustomersTest, ProbeRightSideMirror) {
+TEST_F(CustomersTest, ARightSideCustomerFacesTheOtherWayOnlyWhileItWalks) {
   buildCounter(1, 1);
   Customer* figure0 = pool->customer[0].get();
   figure0->isOnRight = true;
@@ -644,7 +644,7 @@ TEST_F(CustomersTest, ProbeRightSideMirror) {
   EXPECT_GT(c->gameObject()->localScale().x, 0);
 }
 
-TEST_F(CustomersTest, ProbePremiumIdles) {
+TEST_F(CustomersTest, APremiumCustomerCyclesThroughItsIdleAnimations) {
   buildCounter(1, 1);
   Customer* c = pool->customer[0].get();
   c->ispremium = true;
@@ -657,7 +657,7 @@ TEST_F(CustomersTest, ProbePremiumIdles) {
   EXPECT_EQ(seen, (std::vector<std::string>{"IdleA", "IdleB", "IdleA"}));
 }
 
-TEST_F(CustomersTest, ProbeTutorialLevelOrders) {
+TEST_F(CustomersTest, OnTheRestaurantsTutorialLevelOrdersAreTutorialStepsAndPatienceStands) {
   buildCounter(2, 2);
   table->levelNumber = 16;
   Customer* c = send({"T1_A1", "T1_D1"});
@@ -669,7 +669,7 @@ TEST_F(CustomersTest, ProbeTutorialLevelOrders) {
   EXPECT_FLOAT_EQ(c->timeOfCustomer, t);
 }
 
-TEST_F(CustomersTest, ProbeCandyTutorialArrival) {
+TEST_F(CustomersTest, OnTheCandyTutorialLevelTheCustomerIsSeatedAtOnceAndHeldAtHalf) {
   GameObject& o = engine.createObject("Rescue");
   auto* m = o.addComponent<CoolCandiesManager>();
   engine.runFrame();
@@ -683,12 +683,12 @@ TEST_F(CustomersTest, ProbeCandyTutorialArrival) {
   EXPECT_FLOAT_EQ(c->timeOfCustomer, 7.5f);
   seconds(5);
   EXPECT_FLOAT_EQ(c->timeOfCustomer, 7.5f);
-  store.setInt("isCandiesTutorialPlayed", 1);
+  store.setInt(GameConstants::isCandiesTutorialPlayed, 1);
   seconds(2.1);
   EXPECT_LT(c->timeOfCustomer, 7.5f);
 }
 
-TEST_F(CustomersTest, ProbeCupcakeTutorialHold) {
+TEST_F(CustomersTest, OnTheCupcakeTutorialLevelPatienceStandsAtHalfUntilTheTutorial) {
   GameObject& o = engine.createObject("Rescue");
   auto* m = o.addComponent<CoolCandiesManager>();
   engine.runFrame();
@@ -702,11 +702,12 @@ TEST_F(CustomersTest, ProbeCupcakeTutorialHold) {
   EXPECT_FALSE(c->isRewardCollected);
 }
 
-TEST_F(CustomersTest, ProbeComboBadge) {
+TEST_F(CustomersTest, TheComboBadgeForFourTakesTheFourthServesPictures) {
   buildCounter(1, 1);
   Customer* c = pool->customer[0].get();
   c->showComboText(4, 0);
   EXPECT_TRUE(c->comboImage->gameObject()->activeSelf());
   EXPECT_EQ(c->comboImage->sprite(), "combo4");
-  EXPECT_EQ(c->comboImage->gameObject()->firstChild()->getComponent<Image>()->sprite(), "combo4inner");
+  EXPECT_EQ(c->comboImage->gameObject()->firstChild()->getComponent<Image>()->sprite(),
+            "combo4inner");
 }

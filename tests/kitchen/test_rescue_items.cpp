@@ -9,6 +9,7 @@
 #include "data/game_economy.h"
 #include "kitchen/customer.h"
 #include "kitchen/customer_manager.h"
+#include "kitchen/exit_dialog.h"
 #include "kitchen/rescue_items.h"
 #include "kitchen/services.h"
 #include "kitchen/serving.h"
@@ -125,9 +126,15 @@ void buildRescueScene(Engine& e, RescueScene& s) {
     item->imageToSend = std::string(name) + "Flying";
     s.rescue->coolCandies.push_back(item);
   };
-  s.cupcake = e.createObject("CupCakeItem", &side).addComponent<CupCakes>();
+  // Each rescue item sits on a tap layer of its own.
+  auto layer = [&](const char* name) -> GameObject& {
+    GameObject& holder = e.createObject(name, &side);
+    holder.addComponent<platform::Canvas>();
+    return holder;
+  };
+  s.cupcake = e.createObject("CupCakeItem", &layer("CupCakeLayer")).addComponent<CupCakes>();
   addItem(s.cupcake, "CupCake");
-  s.candy = e.createObject("CandyItem", &side).addComponent<Candy>();
+  s.candy = e.createObject("CandyItem", &layer("CandyLayer")).addComponent<Candy>();
   addItem(s.candy, "Candy");
 
   GameObject& binObject = e.createObject("Dustbin");
@@ -185,6 +192,11 @@ class RescueTest : public ::testing::Test {
 
   int stored(std::string_view key) { return engine.prefs().getInt(key, 0); }
   static Image* picture(CoolCandies* item) { return item->gameObject()->getComponent<Image>(); }
+  // Whether the item's picture and its tap layer let a tap through.
+  static bool takesTaps(CoolCandies* item) {
+    auto* layer = item->gameObject()->parent()->getComponent<platform::Canvas>();
+    return layer->raycastEnabled() && picture(item)->raycastTarget();
+  }
   GameObject* flyingClone() {
     return s.flightParent->childCount() ? s.flightParent->child(0) : nullptr;
   }
@@ -231,8 +243,46 @@ TEST_F(RescueTest, TutorialLevelsAreRecognisedFromTheStoredLevelAndFlags) {
     startLevel(c.levelNumber, 1, 1);
     EXPECT_EQ(s.rescue->isCupCakeTutorialLevel, c.cupcakeLevel) << c.levelNumber;
     EXPECT_EQ(s.rescue->isCandiesTutorialLevel, c.candyLevel) << c.levelNumber;
-    EXPECT_EQ(picture(s.cupcake)->raycastTarget(), c.cupcakeTaps) << c.levelNumber;
-    EXPECT_EQ(picture(s.candy)->raycastTarget(), c.candyTaps) << c.levelNumber;
+    EXPECT_EQ(takesTaps(s.cupcake), c.cupcakeTaps) << c.levelNumber;
+    EXPECT_EQ(takesTaps(s.candy), c.candyTaps) << c.levelNumber;
+  }
+}
+
+TEST_F(RescueTest, TheTutorialDialogGivesTheItemItsTapsBackAndTheItemCanThenBeUsed) {
+  struct Case {
+    int levelNumber;
+    const char* dialogType;
+    bool candy;  // the candy's tutorial, else the cupcake's
+  };
+  for (const Case& c : {Case{kCupCakeTutorialLevel, "CupCake", false},
+                        Case{kCandiesTutorialLevel, "Candies", true}}) {
+    SCOPED_TRACE(c.dialogType);
+    engine.prefs().deleteAll();
+    startLevel(c.levelNumber, 3, 3);
+    GameObject* item = c.candy ? s.candy->gameObject() : s.cupcake->gameObject();
+    EXPECT_FALSE(engine.tapRefusal(item).empty()) << "no taps before the tutorial dialog";
+
+    // The dialog the first customer opens; it takes taps after 2 s.
+    GameObject& box = engine.createObject("DialogBox");
+    GameObject& d = engine.createObject("RescueTutorialDialogue", &box);
+    d.addComponent<Image>();
+    auto* dialog = d.addComponent<ExitDialogueWithoutBtn>();
+    dialog->Type = c.dialogType;
+    dialog->cupCake = picture(s.cupcake);
+    dialog->candy = picture(s.candy);
+    engine.advance(2.1);
+    tap(&d);
+
+    seat({8});
+    tap(item);
+    EXPECT_EQ(stored(c.candy ? GameConstants::isCandiesTutorialPlayed
+                             : GameConstants::isCupCakeTutorialPlayed),
+              1);
+    EXPECT_EQ(stored(c.candy ? GameConstants::totalCandies : GameConstants::totalCupCakes), 2);
+    // The candy's tap gives the cupcake its taps back too.
+    if (c.candy) {
+      EXPECT_EQ(engine.tapRefusal(s.cupcake->gameObject()), "");
+    }
   }
 }
 
@@ -313,14 +363,15 @@ TEST_F(RescueTest, CupcakeInFlightDoesNotOutliveItsScene) {
 TEST_F(RescueTest, CandyGivesEveryWaitingCustomerFrozenFullPatience) {
   startLevel(kCandiesTutorialLevel, 0, 2);
   ASSERT_TRUE(s.rescue->isCandiesTutorialLevel);
-  picture(s.candy)->setRaycastTarget(true);  // what the tutorial dialog does when tapped
+  // What the tutorial dialog does when tapped: the candy's layer takes taps again.
+  s.candy->gameObject()->parent()->getComponent<platform::Canvas>()->setRaycastEnabled(true);
   seat({12, 5});
   tap(s.candy->gameObject());
 
   EXPECT_EQ(stored(GameConstants::totalCandies), 1);
   EXPECT_EQ(s.candy->numberText->text(), "1");
   EXPECT_EQ(stored(GameConstants::isCandiesTutorialPlayed), 1);
-  EXPECT_TRUE(picture(s.cupcake)->raycastTarget()) << "the cupcake takes taps again";
+  EXPECT_TRUE(takesTaps(s.cupcake)) << "the cupcake takes taps again";
   ASSERT_NE(flyingClone(), nullptr);
   EXPECT_EQ(flyingClone()->getComponent<Candy>(), nullptr);
 
