@@ -290,13 +290,16 @@ class FirebaseAbTesting : public Service<FirebaseAbTesting> {
   static FirebaseAbTesting& none();
 };
 
-// The analytics service: one named event with one integer parameter. The level result sends
-// "lvl_passed", "lvl_fail" and "event_lvl_fail", each with "level_no".
+// The analytics service: one named event with one integer parameter, or with none. The level
+// result sends "lvl_passed", "lvl_fail" and "event_lvl_fail", each with "level_no"; the level start
+// sends one event without parameters per booster used ("no_burn_booster", ...).
 class Analytics : public Service<Analytics> {
  public:
   virtual ~Analytics() = default;
   virtual void LogEvent(const std::string& eventName, const std::string& parameterName,
                         int value) = 0;
+  // Stand-in (and an implementation that does not override it): ignored.
+  virtual void LogEvent(const std::string& /*eventName*/) {}
   static Analytics& none();
 };
 

@@ -1,0 +1,63 @@
+#include "progression/upgrade_items_manager.h"
+
+#include <string>
+
+#include "data/game_constants.h"
+#include "data/game_economy.h"
+#include "kitchen/upgrade_items.h"
+#include "platform/prefs.h"
+
+namespace {
+
+int currentRestaurant() {
+  return GameEconomy::instance ? GameEconomy::instance->gpNumber : 0;
+}
+
+int coinsHeld() {
+  return platform::prefs().getInt(GameConstants::totalCoins, 0);
+}
+
+void setPanelLook(UpgradeItems& offer, size_t look) {
+  platform::GameObject* panel = offer.priceInfo.get();
+  if (!panel || look >= offer.differentButtons.size()) return;
+  if (auto* image = panel->getComponent<platform::Image>())
+    image->setSprite(offer.differentButtons[look]);
+}
+
+}  // namespace
+
+void UpgradeItemsManager::awake() {
+  services::UpgradeItemsManager::install(this, *this);
+}
+
+bool UpgradeItemsManager::affordable(const UpgradeItems& offer, int coins) {
+  return coins >= offer.priceOfUpgrade && !offer.isUpgradedComplete && offer.isUnlocked &&
+         offer.tableNumber == currentRestaurant();
+}
+
+void UpgradeItemsManager::recommendOption(platform::Ref<UpgradeItems> /*upgradeItem*/) {
+  totalCoins = coinsHeld();
+  for (auto& o : upgradeItems) {
+    UpgradeItems* offer = o.get();
+    if (!offer) continue;
+    if (affordable(*offer, totalCoins))
+      setPanelLook(*offer, 1);
+    else if (offer->isUnlocked)
+      setPanelLook(*offer, 2);
+  }
+}
+
+void UpgradeItemsManager::upgradeAllITemStatus() {
+  for (auto& o : upgradeItems)
+    if (UpgradeItems* offer = o.get()) offer->updateStatusOfUpgrade();
+}
+
+bool UpgradeItemsManager::isAnyRecomendationAvailabe() {
+  upgradeAllITemStatus();
+  totalCoins = coinsHeld();
+  for (auto& o : upgradeItems) {
+    const UpgradeItems* offer = o.get();
+    if (offer && (affordable(*offer, totalCoins) || offer->isRecommendationAvailable)) return true;
+  }
+  return false;
+}

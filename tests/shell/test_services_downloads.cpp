@@ -1,0 +1,224 @@
+// The content download: which pack a request fetches, the simulated download over game time
+// (online it completes and records the pack, offline it fails), and the level button's progress
+// display, which is always taken down again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kitchen/services.h"
+#include "kitchen/ui_base.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "shell/addressable_manager.h"
+
+using platform::Engine;
+using platform::GameObject;
+using platform::Image;
+using platform::PrefStore;
+using platform::Text;
+
+namespace {
+
+class DownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameObject& canvas = engine.createObject("Canvas");
+    ui = canvas.addComponent<UI>();
+    UI::instance = ui;
+    GameObject& parent = canvas.addChild("DownloadParent");
+    GameObject& display = parent.addChild("DownloadProgress");
+    GameObject& bar = display.addChild("Bar");
+    ui->downloadBar = bar.addComponent<Image>();
+    percent = bar.addChild("Percent").addComponent<Text>();
+    ui->downloadProgress = &display;
+    parent.setActive(false);
+    display.setActive(false);
+    displayParent = &parent;
+
+    manager = engine.createObject("AddressableManager").addComponent<AddressableManager>();
+    engine.runFrame();
+  }
+
+  // What the level button does for a restaurant whose pack is missing.
+  void requestFromLevelButton(const std::string& scene) {
+    services::AddressableManager& downloads = services::AddressableManager::get();
+    downloads.setDownloadTargetReach_Btn(true);
+    downloads.setProgressBarImage(ui->downloadBar);
+    downloads.callforDownLoads(false, scene);
+  }
+  bool displayShown() const {
+    return ui->downloadProgress->activeSelf() && displayParent->activeSelf();
+  }
+  bool displayHidden() const {
+    return !ui->downloadProgress->activeSelf() && !displayParent->activeSelf();
+  }
+  int flag(const std::string& pack) const { return store.getInt("addressables_Data" + pack, 0); }
+
+  PrefStore store;
+  Engine engine{&store};
+  UI* ui = nullptr;
+  Text* percent = nullptr;
+  GameObject* displayParent = nullptr;
+  AddressableManager* manager = nullptr;
+};
+
+TEST_F(DownloadTest, OnlineTheDownloadFillsTheBarOverAFewFramesThenRecordsThePack) {
+  requestFromLevelButton("Table 3");
+  EXPECT_TRUE(displayShown());
+  EXPECT_TRUE(manager->downloadInProgress);
+  EXPECT_EQ(manager->LevelNo, 45);
+
+  float last = -1;
+  int frames = 0;
+  while (manager->downloadInProgress && frames < 100) {
+    engine.runFrame();
+    ++frames;
+    if (!manager->downloadInProgress) break;
+    const float fill = ui->downloadBar->fillAmount();
+    EXPECT_GT(fill, last);
+    EXPECT_LT(fill, 1);
+    EXPECT_EQ(flag("Table 3"), 0);  // nothing recorded before the end
+    EXPECT_TRUE(displayShown());
+    last = fill;
+  }
+  // 0.5 s of game time: 15 frames, one more for rounding.
+  EXPECT_GE(frames, 15);
+  EXPECT_LE(frames, 16);
+  EXPECT_EQ(flag("Table 3"), 1);
+  EXPECT_TRUE(store.hasKey("addressables_DataTable 3"));
+  EXPECT_FLOAT_EQ(ui->downloadBar->fillAmount(), 1);
+  EXPECT_EQ(percent->text(), "100%");
+  // Done: the display goes and the level is tapped again to open its target screen.
+  EXPECT_TRUE(displayHidden());
+  EXPECT_FALSE(manager->downloadTargetReach_Btn);
+  EXPECT_FALSE(services::AddressableManager::get().getDownloadTargetReach_Btn());
+}
+
+TEST_F(DownloadTest, TheDownloadRunsOnGameTimeAndStandsStillAtTimeScaleZero) {
+  requestFromLevelButton("Table 4");
+  engine.runFrame();  // 1/15 of the way: two digits at least
+  EXPECT_EQ(percent->text(), "07%");
+  engine.runFrames(2);
+  const float fill = ui->downloadBar->fillAmount();
+  EXPECT_NEAR(fill, 0.2f, 1e-4);
+  EXPECT_EQ(percent->text(), "20%");
+  engine.setTimeScale(0);
+  engine.runFrames(60);
+  EXPECT_FLOAT_EQ(ui->downloadBar->fillAmount(), fill);
+  EXPECT_TRUE(manager->downloadInProgress);
+  engine.setTimeScale(1);
+  engine.runFrames(30);
+  EXPECT_EQ(flag("Table 4"), 1);
+}
+
+TEST_F(DownloadTest, OfflineTheDownloadFailsRecordsNothingAndTakesTheDisplayDown) {
+  for (int framesOnline : {0, 5}) {
+    SCOPED_TRACE(framesOnline);
+    engine.setOnline(true);
+    requestFromLevelButton("Table 5");
+    engine.runFrames(framesOnline);
+    engine.setOnline(false);
+    platform::clearLogHistory();
+    engine.runFrame();
+    EXPECT_FALSE(manager->downloadInProgress);
+    EXPECT_TRUE(platform::logContains("Table 5 failed"));
+    engine.runFrames(30);
+    EXPECT_EQ(flag("Table 5"), 0);
+    EXPECT_FALSE(store.hasKey("addressables_DataTable 5"));
+    EXPECT_TRUE(displayHidden());
+    EXPECT_FALSE(manager->downloadTargetReach_Btn);
+  }
+  // Back online, the next tap downloads it.
+  engine.setOnline(true);
+  requestFromLevelButton("Table 5");
+  engine.runFrames(30);
+  EXPECT_EQ(flag("Table 5"), 1);
+}
+
+TEST_F(DownloadTest, EachRestaurantSceneFetchesItsOwnPack) {
+  struct Case {
+    std::string scene;
+    int levelNo;       // LevelNo after the request (-1: left as it was)
+    std::string pack;  // "" nothing fetched
+  };
+  const std::vector<Case> cases = {
+      {"Table 3", 45, "Table 3"}, {"Table 4", 80, "Table 4"}, {"Table 5", 125, "Table 5"},
+      {"Table 2", 25, ""},        {"Table 9", -1, ""},        {"table 3", -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    store.deleteAll();
+    manager->LevelNo = 7;
+    requestFromLevelButton(c.scene);
+    EXPECT_EQ(manager->LevelNo, c.levelNo < 0 ? 7 : c.levelNo);
+    engine.runFrames(30);
+    for (const char* pack : {"Table 2", "Table 3", "Table 4", "Table 5", "Table 9"})
+      EXPECT_EQ(flag(pack), c.pack == pack ? 1 : 0) << pack;
+    // Fetched or not, the level button's request is over.
+    EXPECT_TRUE(displayHidden());
+    EXPECT_FALSE(manager->downloadTargetReach_Btn);
+  }
+}
+
+TEST(DownloadPacks, ThePackRangesHoldTheirEndsAndNothingBetweenThem) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {0, ""},          {24, ""},         {25, ""},        {44, ""},         {45, "Table 3"},
+      {78, "Table 3"},  {79, ""},         {80, "Table 4"}, {123, "Table 4"}, {124, ""},
+      {125, "Table 5"}, {158, "Table 5"}, {159, ""},       {-45, ""},
+  };
+  for (const auto& [level, pack] : cases)
+    EXPECT_EQ(AddressableManager::packForLevel(level), pack) << level;
+  EXPECT_EQ(AddressableManager::doneKey("Table 4"), "addressables_DataTable 4");
+}
+
+TEST_F(DownloadTest, ARequestThatStartsNothingTakesTheDisplayDownAtOnce) {
+  // The pack is here already.
+  store.setInt("addressables_DataTable 3", 1);
+  requestFromLevelButton("Table 3");
+  EXPECT_FALSE(manager->downloadInProgress);
+  EXPECT_TRUE(displayHidden());
+  EXPECT_FALSE(manager->downloadTargetReach_Btn);
+  // No pack holds the level.
+  requestFromLevelButton("Table 2");
+  EXPECT_FALSE(manager->downloadInProgress);
+  EXPECT_TRUE(displayHidden());
+  EXPECT_FALSE(manager->downloadTargetReach_Btn);
+}
+
+TEST_F(DownloadTest, AnAutomaticRequestFollowsTheStoredLevelAndLeavesTheDisplayAlone) {
+  store.setInt("LevelNumber", 90);
+  manager->callforDownLoads(true, "No Ref");
+  EXPECT_EQ(manager->LevelNo, 90);
+  EXPECT_TRUE(manager->downloadInProgress);
+  EXPECT_TRUE(displayHidden());
+  engine.runFrames(30);
+  EXPECT_EQ(flag("Table 4"), 1);
+  EXPECT_TRUE(displayHidden());
+
+  store.setInt("LevelNumber", 30);  // below every pack
+  manager->callforDownLoads(true, "No Ref");
+  EXPECT_FALSE(manager->downloadInProgress);
+}
+
+TEST_F(DownloadTest, ASecondRequestWhileOneRunsStartsNoOther) {
+  manager->callforDownLoads(true, "No Ref");  // LevelNumber 0: nothing
+  store.setInt("LevelNumber", 50);
+  manager->callforDownLoads(true, "No Ref");
+  ASSERT_EQ(manager->downloadingPack, "Table 3");
+  // The player taps a level of the same restaurant meanwhile: the running download serves it.
+  requestFromLevelButton("Table 3");
+  EXPECT_TRUE(displayShown());
+  EXPECT_TRUE(manager->downloadTargetReach_Btn);
+  // And one of another restaurant: refused, its request cleared.
+  requestFromLevelButton("Table 5");
+  EXPECT_EQ(manager->downloadingPack, "Table 3");
+  EXPECT_FALSE(manager->downloadTargetReach_Btn);
+  engine.runFrames(30);
+  EXPECT_EQ(flag("Table 3"), 1);
+  EXPECT_EQ(flag("Table 5"), 0);
+}
+
+}  // namespace
