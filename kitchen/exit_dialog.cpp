@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/game_constants.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/services.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
@@ -13,6 +14,8 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
+
+using dialog_helpers::containerOf;
 
 using C = GameConstants;
 
@@ -37,15 +40,6 @@ void letItemTakeTaps(const Ref<platform::Image>& item) {
     canvas->setRaycastEnabled(true);
   else
     platform::log("ExitDialogueWithoutBtn: the rescue item has no canvas");
-}
-
-// The object's parent, unless that is one of the engine's roots (which are never hidden).
-GameObject* containerOf(GameObject* o) {
-  GameObject* parent = o ? o->parent() : nullptr;
-  if (!parent) return nullptr;
-  platform::Engine& e = o->engine();
-  if (parent == &e.sceneRoot() || parent == &e.persistentRoot()) return nullptr;
-  return parent;
 }
 
 bool debugBuild() {

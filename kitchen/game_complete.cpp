@@ -8,6 +8,7 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/pref_property.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/services.h"
 #include "kitchen/table.h"
 #include "platform/engine.h"
@@ -21,6 +22,8 @@ using platform::GameObject;
 using platform::Vec3;
 
 namespace {
+
+using dialog_helpers::showWithContainer;
 
 using C = GameConstants;
 using Daily = GameEconomy::DailyAchievmentProperties;
@@ -70,15 +73,6 @@ void setText(platform::Text* text, const std::string& value) {
 
 void show(GameObject* o) {
   if (o) o->setActive(true);
-}
-
-// A dialog shows with its container (its parent, unless that is a root of the world).
-void showWithContainer(GameObject* dialog) {
-  if (!dialog) return;
-  GameObject* parent = dialog->parent();
-  platform::Engine& e = dialog->engine();
-  if (parent && parent != &e.sceneRoot() && parent != &e.persistentRoot()) parent->setActive(true);
-  dialog->setActive(true);
 }
 
 platform::TweenManager& tweens() {

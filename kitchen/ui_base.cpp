@@ -7,6 +7,7 @@
 
 #include "data/game_constants.h"
 #include "data/pref_property.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/services.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -17,50 +18,15 @@ using platform::Ref;
 
 namespace {
 
+using dialog_helpers::containerOf;
+using dialog_helpers::showWithContainer;
+using dialog_helpers::hideWithContainer;
+using dialog_helpers::popDialog;
+
 // The balances the bars show, read straight from the store (the same keys GameEconomy uses), so the
 // bars work in a scene that has no economy object yet.
 const AddingInt kCoins{GameConstants::totalCoins};
 const AddingInt kGems{GameConstants::totalGems};
-
-// A dialog's container: its parent, or nothing for a dialog placed at the top of the scene (the
-// scene's own root is never hidden).
-GameObject* containerOf(GameObject* dialog) {
-  if (!dialog) return nullptr;
-  GameObject* parent = dialog->parent();
-  if (!parent) return nullptr;
-  platform::Engine& e = dialog->engine();
-  if (parent == &e.sceneRoot() || parent == &e.persistentRoot()) return nullptr;
-  return parent;
-}
-
-void showWithContainer(GameObject* dialog) {
-  if (!dialog) return;
-  if (GameObject* box = containerOf(dialog)) box->setActive(true);
-  dialog->setActive(true);
-}
-
-void hideWithContainer(GameObject* dialog) {
-  if (!dialog) return;
-  if (GameObject* box = containerOf(dialog)) box->setActive(false);
-  dialog->setActive(false);
-}
-
-// The two-step scale pop of a dialog, then `then`. A pop still running on the dialog is killed
-// first: a close that has not finished must never hide the dialog after it was opened again.
-// second < 0 means a single step.
-void popDialog(GameObject* dialog, float first, float second, double seconds, bool realTime,
-               std::function<void()> then = {}) {
-  if (!dialog) {
-    if (then) then();
-    return;
-  }
-  auto& tweens = dialog->engine().tweens();
-  tweens.kill(dialog);
-  auto seq = tweens.sequence().append(tweens.scale(dialog, first, seconds));
-  if (second >= 0) seq.append(tweens.scale(dialog, second, seconds));
-  if (then) seq.appendCallback(std::move(then));
-  seq.setRealTime(realTime);
-}
 
 services::SoundManager& sound() {
   return services::SoundManager::get();

@@ -11,6 +11,7 @@
 #include "data/game_economy.h"
 #include "data/pref_property.h"
 #include "kitchen/combo.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/game_complete.h"
 #include "kitchen/services.h"
 #include "kitchen/table.h"
@@ -27,6 +28,11 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
+
+using dialog_helpers::containerOf;
+using dialog_helpers::showWithContainer;
+using dialog_helpers::hideWithContainer;
+using dialog_helpers::popDialog;
 
 // Balances and packs, read and spent straight through the store under GameEconomy's keys, so the
 // interface works the same whether or not the scene has its economy object.
@@ -48,44 +54,6 @@ struct WarningOffer {
 };
 constexpr WarningOffer kTimeOffer{"Out of Time!", "Want 40 Seconds More?"};
 constexpr WarningOffer kCustomerOffer{"Out of Customers!", "Want 4 Customers More?"};
-
-GameObject* containerOf(GameObject* dialog) {
-  if (!dialog) return nullptr;
-  GameObject* parent = dialog->parent();
-  if (!parent) return nullptr;
-  platform::Engine& e = dialog->engine();
-  if (parent == &e.sceneRoot() || parent == &e.persistentRoot()) return nullptr;
-  return parent;
-}
-
-void showWithContainer(GameObject* dialog) {
-  if (!dialog) return;
-  if (GameObject* box = containerOf(dialog)) box->setActive(true);
-  dialog->setActive(true);
-}
-
-void hideWithContainer(GameObject* dialog) {
-  if (!dialog) return;
-  if (GameObject* box = containerOf(dialog)) box->setActive(false);
-  dialog->setActive(false);
-}
-
-// The dialog's scale pop, then `then` (at once when there is no dialog). A pop still running on the
-// dialog is killed first, so a stale close never hides a dialog that was opened again, and a second
-// tap on a button restarts the pop instead of finishing it twice. second < 0: a single step.
-void popDialog(GameObject* dialog, float first, float second, double seconds, bool realTime,
-               std::function<void()> then = {}) {
-  if (!dialog) {
-    if (then) then();
-    return;
-  }
-  auto& tweens = dialog->engine().tweens();
-  tweens.kill(dialog);
-  auto seq = tweens.sequence().append(tweens.scale(dialog, first, seconds));
-  if (second >= 0) seq.append(tweens.scale(dialog, second, seconds));
-  if (then) seq.appendCallback(std::move(then));
-  seq.setRealTime(realTime);
-}
 
 services::SoundManager& sound() {
   return services::SoundManager::get();

@@ -8,6 +8,7 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/pref_property.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/level_manager.h"
 #include "kitchen/rescue_items.h"
 #include "kitchen/upgrade_items.h"
@@ -24,6 +25,8 @@ using platform::GameObject;
 using platform::Ref;
 
 namespace {
+
+using dialog_helpers::containerOf;
 
 const AddingInt kCoins{C::totalCoins};
 const AddingInt kGems{C::totalGems};
@@ -53,14 +56,6 @@ void spendGems(int gems) {
 
 services::SoundManager& sound() {
   return services::SoundManager::get();
-}
-
-GameObject* containerOf(GameObject* dialog) {
-  GameObject* parent = dialog ? dialog->parent() : nullptr;
-  if (!parent) return nullptr;
-  platform::Engine& e = dialog->engine();
-  if (parent == &e.sceneRoot() || parent == &e.persistentRoot()) return nullptr;
-  return parent;
 }
 
 void setShown(const Ref<GameObject>& o, bool on) {
