@@ -219,14 +219,14 @@ TEST_F(Table1SceneTest, FirstCustomerIsServedASteakThroughTheTutorial) {
   auto* piece = tray->itemClone->getComponent<CookingItem>();
   ASSERT_NE(piece, nullptr);
   ASSERT_TRUE(runUntil([&] { return piece->isCooked; }, 10));
-  tap(piece->gameObject());
+  EXPECT_FALSE(piece->isBurnt);
+  tap(piece->gameObject());  // the piece goes onto the plate and is gone
   auto* plate = object("Steak Plate")->getComponent<Table1_SteakPlate>();
   EXPECT_TRUE(plate->isMainItemPlaced);
   tap(plate->gameObject());
   ASSERT_TRUE(runUntil([&] { return table->customersInOut > 0; }, 10));
   EXPECT_EQ(table->currentCoins, 5);
   EXPECT_EQ(table->serveDishes, 1);
-  EXPECT_FALSE(piece->isBurnt);
   for (const std::string& line : platform::logHistory()) ADD_FAILURE() << line;
 }
 
