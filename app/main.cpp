@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -77,15 +78,22 @@ int run(int argc, char** argv) {
   int status = 0;
   {
     platform::Engine engine(opened.store.get());
-    registerGameScenes(engine, GameOptions{saveDir, seed});
-    if (const std::string first = firstSceneName(); !first.empty()) {
+    const GameOptions game{saveDir, seed, opt.play};
+    registerGameScenes(engine, game);
+    if (const std::string first = firstSceneName(game); !first.empty()) {
       if (engine.loadScene(first))
         engine.flushSceneChange();
       else
         std::cerr << "brazzo: the first scene \"" << first << "\" is not registered\n";
+    } else if (!opt.script) {
+      std::cout << kNoLevelHint << '\n';
     }
-    platform::Driver driver(engine, std::cout, std::cerr);
-    status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
+    if (const std::optional<int> stop = startFirstLevel(engine, game, std::cerr)) {
+      status = *stop;
+    } else {
+      platform::Driver driver(engine, std::cout, std::cerr);
+      status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
+    }
   }
   platform::log("brazzo quits");
   platform::setLogSink(nullptr);

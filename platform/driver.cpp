@@ -186,6 +186,17 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.script = v;
+    } else if (name == "--play") {
+      if (!value(v)) return r;
+      const size_t colon = v.find(':');
+      PlayRequest play;
+      if (colon == std::string::npos || !allDigits(v.substr(0, colon)) ||
+          !allDigits(v.substr(colon + 1)) || !parseInt(v.substr(0, colon), play.level) ||
+          !parseInt(v.substr(colon + 1), play.job)) {
+        r.error = "--play needs LEVEL:JOB in whole numbers, like 16:1, not '" + v + "'";
+        return r;
+      }
+      o.play = play;
     } else {
       r.error =
           (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] + "'";
@@ -197,7 +208,7 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
 
 std::string driverUsage() {
   return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--script FILE] "
-         "[--help] [--version]";
+         "[--play LEVEL:JOB] [--help] [--version]";
 }
 
 namespace {

@@ -24,12 +24,20 @@ namespace platform {
 
 // ---------------------------------------------------------------- command-line options
 
+// A level and job to start at once (`--play 16:1`): a developer's way in, until the level map
+// exists.
+struct PlayRequest {
+  int level = 0;
+  int job = 0;
+};
+
 struct DriverOptions {
   std::filesystem::path saveDir;  // empty: the default save folder
   std::optional<uint32_t> seed;
   std::optional<std::string> clock;  // round-trip local time
   bool step = false;                 // interactive: game time passes only on wait/frames
   std::optional<std::filesystem::path> script;
+  std::optional<PlayRequest> play;
   bool help = false;
   bool version = false;
 };
