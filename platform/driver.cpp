@@ -267,7 +267,8 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdPrefsSet},
       {"expect scene", "NAME", "fails unless NAME is the active scene", 1, true,
        &Driver::cmdExpectScene},
-      {"expect prefs", "KEY VALUE", "fails unless the saved value of KEY is VALUE", 2, true,
+      {"expect prefs", "KEY VALUE",
+       "fails unless the saved value of KEY is VALUE (unset: KEY holds nothing)", 2, true,
        &Driver::cmdExpectPrefs},
       {"expect text", "PATH TEXT", "fails unless the object shows TEXT", 2, true,
        &Driver::cmdExpectText},
@@ -629,6 +630,10 @@ Driver::Outcome Driver::cmdExpectScene(const Args& a) {
 Driver::Outcome Driver::cmdExpectPrefs(const Args& a) {
   const auto all = engine_.prefs().snapshot();
   auto it = all.find(a[0]);
+  if (a[1] == "unset") {
+    if (it == all.end()) return {};
+    return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be unset, but it is set");
+  }
   if (it == all.end())
     return Outcome::fail("expected prefs " + jsonQuoted(a[0]) + " to be " + jsonQuoted(a[1]) +
                          ", but it is not set");

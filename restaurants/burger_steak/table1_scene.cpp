@@ -1,6 +1,7 @@
 #include "restaurants/burger_steak/table1_scene.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,9 @@ constexpr std::array<const char*, 8> kDialogs = {
     "PauseDialog",      "RateDialog",        "WarningDialog", "SecondChanceDialog",
     "BuyCandiesDialog", "BuyCupcakesDialog", "ExitDialog",    "ShopDialog"};
 constexpr int kRewardRows = 4;
+// Gems for 10 candies and for 10 cupcakes, set on the buy dialogs' buttons.
+constexpr int kCandiesPackGems = 20;
+constexpr int kCupcakesPackGems = 15;
 
 // ---- Rescue items. Their tutorials belong to restaurant 0's levels (the stored highest level is
 // compared), so they never run here and tutorial object 12 stays the red sauce tray.
@@ -217,8 +221,19 @@ class Builder {
   Image* image(GameObject& parent, const std::string& name, const std::string& sprite = {}) {
     return object(name, &parent, parent.position()).addComponent<Image>(sprite);
   }
+  // A dialog lies in a container that covers the screen while it is open: what is drawn beneath
+  // takes no taps, the dialog's own buttons do.
+  platform::Button* button(GameObject& parent, const std::string& name,
+                           std::function<void()> onTap) {
+    GameObject& o = object(name, &parent, parent.position());
+    o.addComponent<Image>(name + "Button");
+    auto* b = o.addComponent<platform::Button>();
+    b->addListener(std::move(onTap));
+    return b;
+  }
   GameObject* dialog(GameObject& parent, const std::string& name) {
     GameObject& box = object(name + "Box", &parent);
+    box.addComponent<platform::Blocker>();
     GameObject& d = object(name, &box);
     d.setActive(false);
     box.setActive(false);
@@ -310,6 +325,7 @@ class Builder {
     ui_->buyCupcakerDialogue = dialogs[5];
     ui_->exitDialogue = dialogs[6];
     ui_->shopDialogue = dialogs[7];
+    buildDialogButtons(dialogs);
     GameObject& targetBox = object("TargetDisplayBox", &canvas);
     targetBox.setActive(false);
     object("TargetDisplayHut", &targetBox);
@@ -366,7 +382,32 @@ class Builder {
     // The buttons the tutorial points at.
     pauseButton_ =
         image(hud, "Pause Button", "pauseButton")->gameObject()->addComponent<platform::Button>();
+    pauseButton_->addListener([ui = ui_] { ui->clickOnPauseButton(); });
     image(hud, "Instant cook", "instantCookBooster");
+  }
+
+  // Every dialog button calls the in-level interface, as the scene wires them.
+  void buildDialogButtons(const std::vector<GameObject*>& d) {
+    UiMAnager* ui = ui_;
+    using platform::Ref;
+    const Ref<GameObject> pause = d[0], warning = d[2], second = d[3], candies = d[4],
+                          cupcakes = d[5], exit = d[6];
+    button(*d[0], "Continue", [ui, pause] { ui->clickOnContineuButton(pause); });
+    button(*d[0], "Exit", [ui] { ui->clickOnExitButton(); });
+    button(*d[1], "Like", [ui] { ui->clickOnLikeButton(); });
+    button(*d[1], "DontLike", [ui] { ui->clickOnDontLikeButton(); });
+    button(*d[1], "NotNow", [ui] { ui->clickOnNotNow(); });
+    button(*d[2], "Buy", [ui] { ui->clickOnBuyButtonOfWarningDialogue(); });
+    button(*d[2], "No", [ui, warning] { ui->clickOnNoButtonOfWarningDialogues(warning); });
+    button(*d[3], "Buy", [ui] { ui->clickOnBuyButtonOfSecondChanceDialogue(); });
+    button(*d[3], "No", [ui, second] { ui->clickOnNoButtonOfWarningDialogues(second); });
+    button(*d[4], "Buy", [ui] { ui->buyDazzler(kCandiesPackGems); });
+    button(*d[4], "Close", [ui, candies] { ui->clickOnCrossOfDialogues(candies); });
+    button(*d[5], "Buy", [ui] { ui->buyCupcakes(kCupcakesPackGems); });
+    button(*d[5], "Close", [ui, cupcakes] { ui->clickOnCrossOfDialogues(cupcakes); });
+    button(*d[6], "Yes", [ui] { ui->clickOnYesEnergyButton(); });
+    button(*d[6], "No", [ui, exit] { ui->clickOnContineuButton(exit); });
+    button(*d[7], "Close", [ui] { ui->clickOnCrossButtonOfShop(); });
   }
 
   void buildResult() {
