@@ -367,7 +367,8 @@ struct FreeGemRewardHandler final : services::FreeGemRewardHandler {
 struct DailyRewardHandler final : services::DailyRewardHandler {
   bool getCanClaim() const override { return false; }
 };
-struct SoundManager final : services::SoundManager {
+// Also the base of test fakes that record only the effects they care about.
+struct SoundManager : services::SoundManager {
   platform::AudioSource* getSoundAudioSource() override { return nullptr; }
   std::string getMainMenuMusic() const override { return {}; }
   std::vector<std::string> getGamePlayMusic() const override { return {}; }

@@ -51,7 +51,7 @@ struct Outside final : services::AdsManager, services::Analytics {
 };
 
 // The sound player, noting the effects the result plays (with the game time they came at).
-struct Sounds final : services::SoundManager {
+struct Sounds final : services::none_impl::SoundManager {
   struct Played {
     std::string effect;
     float volume;
@@ -77,40 +77,6 @@ struct Sounds final : services::SoundManager {
   void levelFailSound(float v) override { note("levelFail", v); }
   void itemUnlockSound(float v) override { note("itemUnlock", v); }
   void buttonSound(float v) override { note("button", v); }
-
-  platform::AudioSource* getSoundAudioSource() override { return nullptr; }
-  std::string getMainMenuMusic() const override { return {}; }
-  std::vector<std::string> getGamePlayMusic() const override { return {}; }
-  void changeTrack(const std::string&, float) override {}
-  void changeTrack(const std::string&) override {}
-  void popUpSound(float) override {}
-  void popDownSound(float) override {}
-  void coinsSubtractSound(float) override {}
-  void sparckleSound(float) override {}
-  void levelButtonAppearSound(float) override {}
-  void loadOrderSound(float) override {}
-  void maleHappySound(float) override {}
-  void femaleHappySound(float) override {}
-  void maleAngrySound(float) override {}
-  void femaleAngrySound(float) override {}
-  void maleWaitingSound(float) override {}
-  void femaleWaitingSound(float) override {}
-  void wrongPickSound(float) override {}
-  void itemThrowSound(float) override {}
-  void orderServeSound(float) override {}
-  void itemRecieveSound(float) override {}
-  void comboActiveSound(float) override {}
-  void itemTapSound(float) override {}
-  void placePlateSound(float) override {}
-  void trashSound(float) override {}
-  void grillingSound(float) override {}
-  void boilingSound(float) override {}
-  void itemCookSound(float) override {}
-  void pouringSound(float) override {}
-  void ovenSound(float) override {}
-  void steamerSound(float) override {}
-  void juiceMakingSound(float) override {}
-  void fryingCompleteSound(float) override {}
 };
 
 // The level run without its level start: each test sets the run's state as it ended.
