@@ -17,21 +17,15 @@
 #include "data/products_game.h"
 #include "platform/driver.h"
 #include "platform/engine.h"
-#include "restaurants/burger_steak/table1_kinds.h"
-#include "restaurants/burger_steak/table1_scene.h"
+#include "app/game_options.h"
+#include "app/map_scenes.h"
+#include "app/restaurant_scenes.h"
 #include "shell/sound_manager.h"
-
-// What the command line tells the game itself.
-struct GameOptions {
-  std::filesystem::path saveDir;
-  uint32_t seed = 0;
-  std::optional<platform::PlayRequest> play;  // --play LEVEL:JOB
-};
 
 inline constexpr std::string_view kSingletonSceneName = "singletonScene";
 
 // Registers every scene builder of the game on the engine.
-inline void registerGameScenes(platform::Engine& engine, const GameOptions& /*options*/) {
+inline void registerGameScenes(platform::Engine& engine, const GameOptions& options) {
   // The economy, the recipe book and the sound player: one of each for the whole run.
   engine.registerScene(std::string(kSingletonSceneName), [](platform::Engine& e) {
     platform::GameObject& economy = e.createObject("GameEconomy");
@@ -42,9 +36,8 @@ inline void registerGameScenes(platform::Engine& engine, const GameOptions& /*op
         e.instantiate(soundManagerTemplate(), nullptr, {}, "SoundManager");
     e.dontDestroyOnLoad(&sound);
   });
-  registerTable1Kinds();
-  engine.registerScene(std::string(kTable1SceneName),
-                       [](platform::Engine& e) { buildTable1Scene(e); });
+  registerRestaurantScenes(engine, options);
+  registerMapScenes(engine, options);
 }
 
 // The scene the game starts in; empty when there is none.
@@ -70,11 +63,12 @@ inline std::optional<int> startFirstLevel(platform::Engine& engine, const GameOp
     err << "brazzo: " << status.error << '\n';
     return 2;
   }
-  if (economy->gpNumber != 1) {
+  const std::string scene = restaurantSceneName(economy->gpNumber);
+  if (scene.empty()) {
     err << "brazzo: restaurant " << economy->gpNumber << " is not playable yet\n";
     return 2;
   }
-  engine.loadScene(std::string(kTable1SceneName));
+  engine.loadScene(scene);
   engine.flushSceneChange();
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 
 #include "app/game_scenes.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/driver.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -71,6 +72,7 @@ int run(int argc, char** argv) {
   platform::random().seed(seed);
   platform::log("random seed " + std::to_string(seed));
   if (opt.clock) platform::localClock().set(*platform::LocalDateTime::parseRoundTrip(*opt.clock));
+  platform::device().locale = opt.locale ? *opt.locale : platform::environmentLocale();
 
   platform::OpenedStore opened = platform::openStoreFile(saveDir / platform::kStoreFileName);
   if (!opened.message.empty()) std::cerr << "brazzo: " << opened.message << '\n';
@@ -78,7 +80,8 @@ int run(int argc, char** argv) {
   int status = 0;
   {
     platform::Engine engine(opened.store.get());
-    const GameOptions game{saveDir, seed, opt.play};
+    const GameOptions game{saveDir, seed, opt.play,
+                           opt.burgerKitchen.value_or("new") == "classic"};
     registerGameScenes(engine, game);
     if (const std::string first = firstSceneName(game); !first.empty()) {
       if (engine.loadScene(first))

@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -197,6 +199,24 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.play = play;
+    } else if (name == "--locale") {
+      if (!value(v)) return r;
+      // A locale name is letters, digits and the separators of "de_DE.UTF-8@euro", nothing else.
+      const bool good = !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '@';
+      });
+      if (!good) {
+        r.error = "--locale needs a locale name like de_DE, not '" + v + "'";
+        return r;
+      }
+      o.locale = v;
+    } else if (name == "--burger-kitchen") {
+      if (!value(v)) return r;
+      if (v != "classic" && v != "new") {
+        r.error = "--burger-kitchen is classic or new, not '" + v + "'";
+        return r;
+      }
+      o.burgerKitchen = v;
     } else {
       r.error =
           (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] + "'";
@@ -208,7 +228,7 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
 
 std::string driverUsage() {
   return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--script FILE] "
-         "[--play LEVEL:JOB] [--help] [--version]";
+         "[--play LEVEL:JOB] [--locale NAME] [--burger-kitchen classic|new] [--help] [--version]";
 }
 
 namespace {
@@ -236,6 +256,10 @@ std::string driverHelp() {
     << "  --step           at the prompt, game time passes only on wait and frames\n"
     << "  --script FILE    runs the commands in FILE; a failing line stops the run with\n"
     << "                   FILE:LINE: reason and exit status 2\n"
+    << "  --play LEVEL:JOB a developer's start: the job of a map level, straight away\n"
+    << "  --locale NAME    the device's locale (de_DE, en_US); default: the environment's\n"
+    << "  --burger-kitchen classic|new\n"
+    << "                   which kitchen the burger restaurant uses (default new)\n"
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
     << commandList();

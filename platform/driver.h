@@ -38,6 +38,8 @@ struct DriverOptions {
   bool step = false;                 // interactive: game time passes only on wait/frames
   std::optional<std::filesystem::path> script;
   std::optional<PlayRequest> play;
+  std::optional<std::string> locale;         // the device's locale, "de_DE"
+  std::optional<std::string> burgerKitchen;  // which burger kitchen "Table 0" holds
   bool help = false;
   bool version = false;
 };

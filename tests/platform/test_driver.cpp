@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/driver.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -454,13 +455,16 @@ TEST(DriverQuit, AFailedWriteOfTheSavedGameIsNoCleanEnd) {
 
 TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
   auto ok = parseDriverOptions({"--save-dir", "/tmp/s", "--seed", "42", "--clock",
-                                "2026-12-27T10:15:30.0000000+01:00", "--step", "--script=a b.brz"});
+                                "2026-12-27T10:15:30.0000000+01:00", "--step", "--script=a b.brz",
+                                "--locale", "de_DE.UTF-8", "--burger-kitchen", "classic"});
   ASSERT_EQ(ok.error, "");
   EXPECT_EQ(ok.options.saveDir, "/tmp/s");
   EXPECT_EQ(ok.options.seed, 42u);
   EXPECT_EQ(ok.options.clock, "2026-12-27T10:15:30.0000000+01:00");
   EXPECT_TRUE(ok.options.step);
   EXPECT_EQ(ok.options.script, "a b.brz");
+  EXPECT_EQ(ok.options.locale, "de_DE.UTF-8");
+  EXPECT_EQ(ok.options.burgerKitchen, "classic");
   EXPECT_FALSE(ok.options.help);
   EXPECT_TRUE(parseDriverOptions({"--help"}).options.help);
   EXPECT_TRUE(parseDriverOptions({"--version"}).options.version);
@@ -477,6 +481,25 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
        "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not 'noon'"},
       {{"--save-dir="}, "--save-dir needs a folder"},
       {{"--step=yes"}, "--step takes no value"},
+      {{"--locale", "de;rm -rf"}, "--locale needs a locale name like de_DE, not 'de;rm -rf'"},
+      {{"--burger-kitchen", "old"}, "--burger-kitchen is classic or new, not 'old'"},
   };
   for (const auto& [args, error] : bad) EXPECT_EQ(parseDriverOptions(args).error, error) << args[0];
+}
+
+TEST(DeviceInfo, RegionAndLanguageComeFromTheLocaleName) {
+  struct Case {
+    const char* locale;
+    const char* region;
+    const char* language;
+  };
+  const Case cases[] = {{"de_DE", "DE", "de"},       {"fr_fr.UTF-8", "FR", "fr"},
+                        {"pt-BR", "BR", "pt"},       {"sr_RS@latin", "RS", "sr"},
+                        {"en", "", "en"},            {"", "", ""}};
+  for (const Case& c : cases) {
+    platform::DeviceInfo d;
+    d.locale = c.locale;
+    EXPECT_EQ(d.region(), c.region) << c.locale;
+    EXPECT_EQ(d.language(), c.language) << c.locale;
+  }
 }
