@@ -200,6 +200,9 @@ class SoundManager : public Service<SoundManager> {
   // restaurant plays entry gpNumber - 100), as clip names. Stand-in: "" and an empty list.
   virtual std::string getMainMenuMusic() const = 0;
   virtual std::vector<std::string> getGamePlayMusic() const = 0;
+  // Field levelSelectionMusic: the level map's track. Stand-in (and an implementation that does
+  // not override it): "".
+  virtual std::string getLevelSelectionMusic() const { return {}; }
 
   virtual void changeTrack(const std::string& track, float volume) = 0;
   virtual void changeTrack(const std::string& track) = 0;
@@ -239,6 +242,10 @@ class SoundManager : public Service<SoundManager> {
   virtual void steamerSound(float volume) = 0;
   virtual void juiceMakingSound(float volume) = 0;
   virtual void fryingCompleteSound(float volume) = 0;
+  // The map's booster and upgrade effects. Stand-in (and an implementation that does not override
+  // them): ignored.
+  virtual void powerUpActiveSound(float /*volume*/) {}
+  virtual void upgradeItemSound(float /*volume*/) {}
   static SoundManager& none();
 };
 
@@ -256,6 +263,13 @@ class Preferences : public Service<Preferences> {
   virtual ~Preferences() = default;
   // Property show_exit_interstitial: leaving a level asks for an interstitial. Stand-in: false.
   virtual bool getShow_exit_interstitial() const = 0;
+  // The map's interstitial rules: the target screen's play button asks for one from level
+  // lvl_play_interstitial on, every lvl_play_interstitial_counter plays; entering the event map
+  // asks for one while can_show_event_play_interstitail. Stand-in (and an implementation that does
+  // not override them): the remote defaults 2, 2 and true.
+  virtual int getLvl_play_interstitial() const { return 2; }
+  virtual int getLvl_play_interstitial_counter() const { return 2; }
+  virtual bool getCan_show_event_play_interstitail() const { return true; }
   static Preferences& none();
 };
 
@@ -270,6 +284,18 @@ class AddressableManager : public Service<AddressableManager> {
   virtual void setDownloadTargetReach_Btn(bool fromLevelButton) = 0;
   // Field progressBarImage: the image filled with the download progress. Stand-in: ignored.
   virtual void setProgressBarImage(platform::Ref<platform::Image> image) = 0;
+  // The map's event button and restaurant download buttons. Field downloadInProgress: a download
+  // runs; downloadFromEventBtn: the event pack's download was asked for by the event button (the
+  // manager calls UI::instance->LoadEventMap() when it succeeds); DownloadAssets_Of_Event: starts
+  // the event pack's download; downloadFromAsset_Btn: a restaurant download button started the
+  // running download; downLoadBtnRef: that button. Stand-in (and an implementation that does not
+  // override them): false / ignored.
+  virtual bool getDownloadInProgress() const { return false; }
+  virtual void setDownloadFromEventBtn(bool /*fromEventButton*/) {}
+  virtual void DownloadAssets_Of_Event() {}
+  virtual bool getDownloadFromAsset_Btn() const { return false; }
+  virtual void setDownloadFromAsset_Btn(bool /*fromDownloadButton*/) {}
+  virtual void setDownLoadBtnRef(platform::Ref<platform::GameObject> /*button*/) {}
   static AddressableManager& none();
 };
 

@@ -1,12 +1,29 @@
 #include "progression/gift.h"
 
 #include "data/game_constants.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/level_manager.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 
 using platform::GameObject;
+
+namespace {
+
+struct NoTicketPass final : GiftAnim::TicketPass {
+  bool getIsStreakChallengeOn() const override { return false; }
+  int getGiftNo() const override { return 0; }
+  void GiftDestroyParticles() override {}
+};
+
+}  // namespace
+
+GiftAnim::TicketPass& GiftAnim::TicketPass::none() {
+  static NoTicketPass stand_in;
+  return stand_in;
+}
 
 std::string Gift::openKey() const {
   return std::string(GameConstants::giftOpenStatus) + std::to_string(giftNumber);
@@ -56,4 +73,56 @@ platform::Routine Gift::openGift(int levelsDone) {
     release(i, levelsDone);
   }
   gameObject()->setActive(false);
+}
+
+// ------------------------------------------------------------------------------ GiftManager
+
+void GiftManager::start() {
+  startCoroutine(updateAfterMapStart());
+}
+
+platform::Routine GiftManager::updateAfterMapStart() {
+  // The map hub numbers and refreshes the level buttons in its own start; a released button's
+  // refresh needs its number.
+  co_await platform::nextFrame();
+  updateGifts();
+}
+
+void GiftManager::updateGifts() {
+  const int keys = platform::prefs().getInt(GameConstants::keyValue, 0);
+  const int levelsDone = platform::prefs().getInt(GameConstants::levelNumber, 0);
+  for (auto& box : gift)
+    if (Gift* g = box.get()) g->updateGiftStatus(keys, levelsDone);
+}
+
+// ------------------------------------------------------------------------------ GiftAnim
+
+void GiftAnim::awake() {
+  registerMethod("AnimCompleted", [this] { AnimCompleted(); });
+}
+
+void GiftAnim::onEnable() {
+  const TicketPass& pass = TicketPass::get();
+  if (pass.getIsStreakChallengeOn()) return;
+  platform::Image* picture = image.get();
+  if (!picture) picture = gameObject()->getComponent<platform::Image>();
+  if (!picture) return;
+  switch (pass.getGiftNo()) {
+    case 0:
+      picture->setSprite(gift1_LSpriteRef);
+      break;
+    case 1:
+      picture->setSprite(gift2_LSpriteRef);
+      break;
+    case 2:
+      picture->setSprite(gift3_LSpriteRef);
+      break;
+    default:
+      break;
+  }
+}
+
+void GiftAnim::AnimCompleted() {
+  TicketPass::get().GiftDestroyParticles();
+  if (GameObject* parent = dialog_helpers::containerOf(gameObject())) parent->setActive(false);
 }

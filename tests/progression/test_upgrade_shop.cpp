@@ -1,8 +1,10 @@
 // The map screen's upgrade shop around the offers: the buy dialog with its price and shortfall,
 // the two ways to pay (coins; all coins plus one gem per 40 missing coins, rounded up), the shop
-// when gems are short too, the offer's step bought only once it is paid, the price panels' looks
-// and the recommendation query. The offers are small concrete offers written the way the
-// restaurants write theirs; each records the balances it saw when its step was bought.
+// when gems are short too, the offer's step bought only once it is paid and then changing the
+// value the kitchen reads at its next level start, the price panels' looks, the recommendation
+// query and whether everything of a restaurant is upgraded. The offers are small concrete offers
+// written the way the restaurants write theirs; each records the balances it saw when its step was
+// bought.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,8 +49,10 @@ class TestOffer : public UpgradeItems {
     int coins, gems;
   };
   std::vector<Bought> bought;  // the balances at each upgradeClickedItem
+  int refreshes = 0;
 
   void updateStatusOfUpgrade() override {
+    ++refreshes;
     isUnlocked = platform::prefs().getInt(C::levelNumber, 0) >= unlockLevelNumber;
     if (!isUnlocked) {
       lockUpgradeHandling();
@@ -389,4 +393,108 @@ TEST_F(MapShop, TheUpgradeButtonShowsBesideThePlayButtonWithItsAttentionMark) {
   hold(0, 0);
   services::UpgradesAndLevelUI::get().ActiveUpgradeBtn();
   EXPECT_FALSE(mark.activeSelf());
+}
+
+namespace {
+
+// An offer written the way the restaurants write their price offers: each bought step raises the
+// stored sale price the kitchen reads when its next level starts.
+class PattyPriceOffer : public TestOffer {
+ public:
+  std::vector<int> effects = {4, 6};
+  void upgradeClickedItem() override {
+    const int step = this->step();
+    TestOffer::upgradeClickedItem();
+    const StoredInt& price = GameEconomy::instance->PRICE_OF_TABLE_0_PATTY_BURGER;
+    price.set(price.get() + effects[size_t(step)]);
+  }
+};
+
+}  // namespace
+
+TEST_F(MapShop, StepsBoughtWithCoinsAndWithGemsChangeWhatTheNextLevelReads) {
+  economy->gpNumber = 0;
+  GameObject& o = engine.createObject("Patty");
+  o.addComponent<Image>("picture");
+  engine.createObject("Badge", &engine.createObject("Frame", &o));
+  auto* offer = o.addComponent<PattyPriceOffer>();
+  offer->savedKey = "UPGRADE_TABLE_0_NEW_PATTY_BURGER";
+  offer->tableNumber = 0;
+  offer->prices = {100, 320};
+  offer->upgradeImages = {"s1", "s2", "s3"};
+  list->upgradeItems.emplace_back(offer);
+  offer->updateStatusOfUpgrade();
+  ASSERT_EQ(economy->PRICE_OF_TABLE_0_PATTY_BURGER.get(), 4);
+
+  // Step 1 with coins: the offer's own tap opens the dialog through the map's hub.
+  hold(150, 0);
+  offer->clickOnUpgrade();
+  ASSERT_EQ(screen->upgradeItemForRequest.get(), offer);
+  services::UpgradesAndLevelUI::get().clickOnBuyUpgradeButton();
+  settle();
+  EXPECT_EQ(coins(), 50);
+  EXPECT_EQ(economy->PRICE_OF_TABLE_0_PATTY_BURGER.get(), 8);
+  EXPECT_FALSE(list->checkIsAllItemsUpgraded());
+
+  // Step 2 with all the coins and 7 gems for the 270 missing.
+  hold(50, 7);
+  list->clickOnItemForUpgrade(offer);
+  services::UpgradesAndLevelUI::get().clickOnBuyUpgradeButton();
+  settle();
+  services::UpgradesAndLevelUI::get().clickOnBuyUpgradeFromOutOfCurrencyButton();
+  settle();
+  EXPECT_EQ(coins(), 0);
+  EXPECT_EQ(gems(), 0);
+  EXPECT_EQ(economy->PRICE_OF_TABLE_0_PATTY_BURGER.get(), 14);
+  EXPECT_EQ(offer->step(), 2);
+  EXPECT_TRUE(list->checkIsAllItemsUpgraded());
+}
+
+// Offers belong to the restaurant their tableNumber names, wherever the scene put them: the
+// burger restaurant has twelve offers and the summer restaurant twelve, more than fixed index
+// ranges of nine and eleven would ask.
+TEST_F(MapShop, EverythingUpgradedAsksEveryOfferOfTheRestaurantWhereverItSits) {
+  std::vector<TestOffer*> burger, steak;
+  for (int i = 0; i < 12; ++i) burger.push_back(addOffer("Burger" + std::to_string(i), 0));
+  for (int i = 0; i < 14; ++i) steak.push_back(addOffer("Steak" + std::to_string(i), 1));
+  TestOffer* late = addOffer("BurgerLate", 0);  // placed after another restaurant's offers
+  auto complete = [](const std::vector<TestOffer*>& offers) {
+    for (TestOffer* o : offers) platform::prefs().setInt(o->savedKey, 2);  // not yet refreshed
+  };
+
+  complete(steak);
+  economy->gpNumber = 1;
+  EXPECT_TRUE(list->checkIsAllItemsUpgraded());  // the burger offers do not count here
+  for (TestOffer* o : steak) EXPECT_TRUE(o->isUpgradedComplete);  // refreshed before asked
+
+  economy->gpNumber = 0;
+  complete({burger.begin(), burger.begin() + 11});
+  EXPECT_FALSE(list->checkIsAllItemsUpgraded());  // the twelfth is still on sale
+  complete({burger[11]});
+  EXPECT_FALSE(list->checkIsAllItemsUpgraded());  // and one sits after the steak offers
+  complete({late});
+  EXPECT_TRUE(list->checkIsAllItemsUpgraded());
+
+  // A restaurant without an offer window counts as upgraded at once, and so does one without
+  // offers in this scene.
+  for (TestOffer* o : burger) platform::prefs().setInt(o->savedKey, 0);
+  for (int gp : {8, -1, 100, 102}) {
+    economy->gpNumber = gp;
+    const int before = burger[0]->refreshes;
+    EXPECT_TRUE(list->checkIsAllItemsUpgraded()) << gp;
+    EXPECT_EQ(burger[0]->refreshes, before) << gp;
+  }
+  economy->gpNumber = 5;
+  EXPECT_TRUE(list->checkIsAllItemsUpgraded());
+}
+
+TEST_F(MapShop, TheEventMapAsksEveryOfTheSummerRestaurantsOffers) {
+  economy->gpNumber = 101;
+  std::vector<TestOffer*> summer;
+  for (int i = 0; i < 12; ++i) summer.push_back(addOffer("Summer" + std::to_string(i), 101));
+  for (int i = 0; i < 11; ++i) platform::prefs().setInt(summer[size_t(i)]->savedKey, 2);
+  EXPECT_FALSE(list->checkIsAllItemsUpgraded());
+  platform::prefs().setInt(summer[11]->savedKey, 2);
+  EXPECT_TRUE(list->checkIsAllItemsUpgraded());
+  EXPECT_EQ(list->offersOf(101).size(), 12u);
 }
