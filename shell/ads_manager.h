@@ -1,22 +1,58 @@
 #pragma once
 // The persistent ad controller. Ads are a local simulation: no ad network is reached and nothing
-// leaves the machine, so the outcome of every request follows from the engine's state alone.
+// leaves the machine, so what happens follows from the engine's state and clocks alone.
 //
-// The simulated interstitial unit keeps at most one ad loaded. An ad loads at once whenever a load
-// is asked for while the machine is online (engine().isOnline()); offline, the load asks nothing
-// and the unit stays empty. ShowInterstitial records every request; a loaded ad "shows" (it is
-// counted and used up) and a new one loads right away; with none loaded nothing shows and a load
-// is asked for, so the next request can show. A shown ad is at once over: nothing pauses.
+// The simulated mediation service starts with StartMAx. Its start answers on the next frame with
+// the consent dialog state simulatedConsentState: "applies" while Preferences::gdpr_accepted is
+// not 1 stops the game (time scale 0, gdprChecking) until GDPRPopupAccepted; "does not apply"
+// records consent in memory. It then keeps one interstitial and one rewarded video loaded: a load
+// takes simulatedLoadSeconds of real time and fails while the machine is offline
+// (engine().isOnline()). A shown ad is on screen for simulatedAdSeconds of real time (the game's
+// audio counts as paused meanwhile, isAudioPaused); a rewarded video that ends pays its reward
+// through the button that asked (RewardBrill::ClaimReward). Before StartMAx nothing loads and
+// nothing shows.
 //
-// The delays, level threshold and pause after a rewarded video that decide a real request come
-// with the full ads manager; here every request with a loaded ad shows.
+// ShowInterstitial shows only when all three hold, tested in this order:
+//   real seconds since start          >  Preferences::interstitial_first_delay (default 60)
+//   stored "LevelNumber" (default 0)  >= Preferences::start_ad_after_level     (default 0)
+//   game seconds since the last paid rewarded video (rVShownTime, initially 0)
+//                                     >  Preferences::inter_pause_after_RV     (default 30)
+// Then a ready interstitial shows; with none ready one is loaded (when online).
+//
+// A paid rewarded video adds one to Preferences::Rewarded_count (in memory) and sends the
+// milestone events: the 20th and 30th, and the 10th and 15th once 48 and 72 hours have passed
+// since Preferences::launch_date (a date that does not parse counts as long ago).
+//
+// The ad manager must be awake before the main menu's privacy panels are accepted: they call
+// AdsManager::instance->GDPRPopupAccepted().
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "kitchen/services.h"
+#include "platform/coroutine.h"
 #include "platform/object.h"
+
+class RewardBrill;
 
 class AdsManager : public platform::Component, public services::AdsManager {
  public:
+  // What the service reports at its start: whether the player must be asked for ad consent.
+  enum class ConsentDialogState { Applies, DoesNotApply, Unknown };
+
+  // One ad-revenue report, as the attribution service receives it.
+  struct AdRevenueRecord {
+    std::string source;
+    std::string currency;
+    double amount = 0;
+    std::string adUnitId;
+    std::string networkName;
+    std::string placement;
+  };
+
+  static constexpr double kRewardedReloadDelay = 1.5;  // game seconds
+  static constexpr const char* kRevenueSource = "local-mediation";
+
   // The live controller; empty until the first one wakes. A later copy destroys its object.
   static inline AdsManager* instance = nullptr;
 
@@ -25,13 +61,74 @@ class AdsManager : public platform::Component, public services::AdsManager {
   void onDestroy() override;
   std::string_view typeName() const override { return "AdsManager"; }
 
-  // Asks for an interstitial; whether one shows is this controller's decision (see above).
+  // ---- the main menu's side
+  // Starts the ad service (the consent and set-up answers come on the next frame). Safe to call on
+  // every menu start once the player has agreed: a second call in the same run does nothing.
+  void StartMAx();
+  bool isStarted() const { return started_; }
+  // The privacy panels' acceptance: time scale 1, consent recorded (Preferences::gdpr_accepted = 1,
+  // Save), the service told, the social service started, then the main menu's acceptance (below).
+  void GDPRPopupAccepted();
+  // What GDPRPopupAccepted runs last: the live main menu's clickOnAcceptButton. The menu sets it
+  // when it starts; it is dropped by itself once `menu` is destroyed. Unset: logged, nothing else.
+  static void setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept);
+
+  // ---- the game's side
   void ShowInterstitial() override;
-  // Loads an interstitial when none is loaded and the machine is online.
-  void LoadInterstitial();
+  // Remembers the button; shows a ready rewarded video, or else loads one at once.
+  void ShowRewardedVideo(RewardBrill* rewardButton);
+  bool isRewardedAdREady() const;
+
+  // ---- designer values
+  std::string android_InterstitilUnitID = "local-interstitial";
+  std::string android_RewardedUnitID = "local-rewarded";
+  std::string ios_InterstitialUnitID = "local-interstitial";
+  std::string ios_RewaradedUnitID = "local-rewarded";
+  // The simulated service.
+  ConsentDialogState simulatedConsentState = ConsentDialogState::DoesNotApply;
+  double simulatedLoadSeconds = 0.5;  // real time
+  double simulatedAdSeconds = 3;      // real time an ad stays on screen
+  double simulatedRevenue = 0.002;    // per shown ad, in USD
 
   // ---- run state
-  bool isInterstitialLoaded = false;
-  int interstitialRequests = 0;  // every ShowInterstitial since the controller woke
-  int interstitialsShown = 0;    // those that found an ad loaded
+  std::string InterstitialAdUnitIdGeneric;  // copied from the Android pair when made
+  std::string RewardedAdUnitIdGeneric;
+  platform::Ref<RewardBrill> currentRewarded;  // the button whose video was asked for last
+  bool _isAdLoaded = false;
+  bool _isSdkInitialized = false;
+  double rVShownTime = 0;  // game clock at the last paid rewarded video
+  bool gdprChecking = false;
+  AdRevenueRecord data;
+  double revenue = 0;
+  // What the simulated service holds and says.
+  bool userConsent = false;  // last consent the service was told
+  bool isInterstitialReady = false;
+  bool isRewardedReady = false;
+  bool isAdOnScreen = false;
+  bool isAudioPaused = false;
+  int interstitialsShown = 0;
+  int rewardedShown = 0;
+
+ private:
+  void onServiceStarted();  // the two start-up answers, consent first
+  void LoadInterstitial();
+  void LoadRewarded();
+  void loadUnit(bool rewarded);
+  void onLoaded(bool rewarded);
+  void onLoadFailed(bool rewarded, int errorCode);
+  void onInterstitialHidden();
+  void onRewardedHidden();
+  void RewardedVideoRewardUser();
+  void milestoneEvents(int count);
+  void reportRevenue(const std::string& unitId);
+  void LoadGame();  // the social service
+  void pauseAudio(bool paused);
+  platform::Routine loadRoutine(bool rewarded);
+  platform::Routine showRoutine(bool rewarded);
+
+  bool started_ = false;
+  bool interstitialLoading_ = false;
+  bool rewardedLoading_ = false;
+  static inline platform::Ref<platform::Component> menu_;
+  static inline std::function<void()> menuAccept_;
 };

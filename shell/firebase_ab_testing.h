@@ -1,19 +1,55 @@
 #pragma once
-// The persistent remote-configuration object. Remote configuration is a local simulation that
-// comes with its own work; what the rest of the game uses of it now is the debug switch.
+// The persistent remote-configuration client, and its companion object FirebaseInitilization.
 //
 // isDebugBuild is a value of the object in its scene, not the compiler's debug flag: the start-up
-// scene sets it for a debug build of the game, and the debug level panel shows only while it is
-// true. It starts false, so a scene that does not set it gives the player's game.
+// scene sets it for a debug build of the game; the debug level panel shows only while it is true
+// and the analytics service logs at debug level. It starts false, the player's game.
+//
+// The analytics front starts the client (InitializeFirebase) once its dependency check succeeds.
+// The client hands the service (LocalRemoteConfig, reading remote-config.json in serverFolder) the
+// current Preferences values of the remote keys as defaults, fetches, and on the next frame copies
+// the values the service reports back:
+//
+// | key                              | kind | lands in                                         |
+// |----------------------------------|------|--------------------------------------------------|
+// | showAdinmoAds                    | bool | Preferences::showAdinmoAds                       |
+// | showQuizbytesAds                 | bool | (default only, not applied)                      |
+// | can_show                         | bool | Preferences::can_show                            |
+// | inter_pause_after_RV             | int  | Preferences::Inter_pause_after_RV (0 ignored)    |
+// | start_ad_after_level             | int  | Preferences::Start_ad_after_level (0 ignored)    |
+// | interstitial_first_delay         | int  | Preferences::Interstitial_first_delay (0 ign.)   |
+// | isEventTableActivated            | bool | GameConstants::isEventTableActive (no default)   |
+// | can_Show_Growzee                 | bool | Preferences::can_Show_Growzee                    |
+// | can_show_event_play_interstitail | bool | Preferences::can_show_event_play_interstitail    |
+// | show_exit_interstitial           | bool | the store, at once (Preferences flag)            |
+// | lvl_play_interstitial            | int  | Preferences::lvl_play_interstitial (0 allowed)   |
+// | lvl_play_interstitial_counter    | int  | Preferences::lvl_play_interstitial_counter       |
+//
+// A bool is "true" or "false" in any letter case, blanks around allowed; an int a decimal whole
+// number with an optional sign from 0 to kMaxRemoteInt (seconds, level numbers and counts are
+// never negative). A value that is missing or does not convert leaves its target as it was, with
+// a log line, and the copying goes on. Every value but show_exit_interstitial stays in memory.
+//
+// When the fetch fails the values the service reports are applied anyway, once per run (they are
+// the defaults, so the game keeps what it had). Everything runs on the main thread.
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "kitchen/services.h"
 #include "platform/object.h"
+#include "shell/remote_config.h"
 
 class FirebaseAbTesting : public platform::Component, public services::FirebaseAbTesting {
  public:
+  static constexpr int kMaxRemoteInt = 1'000'000;
+
   // The live object; empty until the first one wakes. A later copy destroys its object.
   static inline FirebaseAbTesting* instance = nullptr;
+  static FirebaseAbTesting* Instance() { return instance; }
+  // Where the local server file is read from; the start-up code sets the save folder. Empty: no
+  // file, the fetch fails and the defaults stay.
+  static inline std::filesystem::path serverFolder;
 
   ~FirebaseAbTesting() override;
   void awake() override;
@@ -23,5 +59,40 @@ class FirebaseAbTesting : public platform::Component, public services::FirebaseA
   // ---- designer value
   bool isDebugBuild = false;
 
+  // ---- run state
+  bool _isUserPersistent = false;
+  bool _isUserIsUpdated = false;
+  bool _isFailOverValuesSet = false;
+
   bool getIsDebugBuild() const override { return isDebugBuild; }
+
+  // Hands over the defaults, logs "RemoteConfig configured and ready!" and fetches.
+  void InitializeFirebase();
+  void AddDefaultValues();
+  // Fetches; the result is handled on the next frame (FetchComplete).
+  void FetchDataAsync();
+  void FetchComplete(LocalRemoteConfig::TaskResult task);
+  void ApplyFailOverValues();  // once per run
+  void SetAbTestData();
+  void GetAllTimeData();
+  void GetDataOneTime();
+
+  LocalRemoteConfig& service() { return service_; }
+
+ private:
+  LocalRemoteConfig service_;
+  LocalRemoteConfig::TaskResult pendingTask_ = LocalRemoteConfig::TaskResult::Completed;
+};
+
+// The persistent companion the main menu switches on. The newest one is the registered one; it
+// releases the analytics connection when the application quits.
+class FirebaseInitilization : public platform::Component {
+ public:
+  static inline FirebaseInitilization* firebase = nullptr;
+
+  ~FirebaseInitilization() override;
+  void awake() override;
+  void onDestroy() override;
+  void onApplicationQuit() override;
+  std::string_view typeName() const override { return "FirebaseInitilization"; }
 };

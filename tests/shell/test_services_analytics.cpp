@@ -1,13 +1,16 @@
 // Analytics: every event becomes one JSON line, kept in memory and appended to the log file in
-// the save folder once the folder is set.
+// the save folder once the folder is set; the front records the first launch, and its own events
+// reach the service only once the dependency check has answered.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kitchen/services.h"
@@ -16,9 +19,12 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "shell/analytic_events.h"
+#include "shell/firebase_ab_testing.h"
+#include "shell/preferences.h"
 
 namespace fs = std::filesystem;
 using platform::Engine;
+using platform::GameObject;
 using platform::PrefStore;
 using Json = nlohmann::ordered_json;
 
@@ -44,9 +50,13 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AnalyticEvents::logFolder.clear();
+    Preferences::reset();
     platform::localClock().set(platform::LocalDateTime::fromParts(2026, 3, 1, 9, 30, 0, 60));
   }
-  void TearDown() override { AnalyticEvents::logFolder.clear(); }
+  void TearDown() override {
+    AnalyticEvents::logFolder.clear();
+    Preferences::reset();
+  }
   AnalyticEvents& start(Engine& e) {
     return *e.createObject("AnalyticEvents").addComponent<AnalyticEvents>();
   }
@@ -57,6 +67,7 @@ TEST_F(AnalyticsTest, AnEventIsOneJsonLineWithTheClockTheTimeAndItsParameter) {
   Engine engine(&store);
   AnalyticEvents& analytics = start(engine);
   engine.advance(2);  // 60 frames: the clock goes on with real time
+  ASSERT_TRUE(analytics._isFirebaseInitialized);
   services::Analytics::get().LogEvent("lvl_passed", "level_no", 7);
   services::Analytics::get().LogEvent("no_burn_booster");
 
@@ -131,6 +142,78 @@ TEST_F(AnalyticsTest, ANameThatIsNotTextStillGivesOneParsableLine) {
   const Json line = Json::parse(analytics.recordedEvents()[0]);
   EXPECT_EQ(line["params"]["level_no"], 1);
   EXPECT_NE(line["name"].get<std::string>().find("\"name"), std::string::npos);
+}
+
+std::vector<std::pair<std::string, std::string>> sinksAndNames(const AnalyticEvents& a) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& line : a.recordedEvents()) {
+    const Json j = Json::parse(line);
+    out.emplace_back(j["sink"], j["name"]);
+  }
+  return out;
+}
+
+TEST_F(AnalyticsTest, TheFirstLaunchIsRecordedOnceInAFormThatParsesBack) {
+  Engine engine(&store);
+  start(engine);
+  const std::string first = Preferences::Instance().launch_date;
+  EXPECT_EQ(first, "2026-03-01T09:30:00.0000000+01:00");
+  EXPECT_TRUE(platform::LocalDateTime::parseRoundTrip(first));
+  engine.advance(5);
+  EXPECT_EQ(Preferences::Instance().launch_date, first);
+  EXPECT_FALSE(store.hasKey("launch_date"));  // it reaches the store with the next Save
+
+  // A later run that saved it keeps the first date.
+  Preferences::reset();
+  store.setString("launch_date", "2026-01-01T08:00:00.0000000+01:00");
+  Engine next(&store);
+  start(next);
+  EXPECT_EQ(Preferences::Instance().launch_date, "2026-01-01T08:00:00.0000000+01:00");
+}
+
+TEST_F(AnalyticsTest, TheFrontsEventsReachTheServiceOnlyOnceItIsReady) {
+  Engine engine(&store);
+  AnalyticEvents& analytics = start(engine);
+  analytics.LogRewarded_20thEvent();  // before the check answered: the engine's copy only
+  analytics.LogEvent("lvl_passed", "level_no", 3);  // sent straight to the service
+  engine.runFrame();
+  EXPECT_TRUE(analytics._isFirebaseInitialized);
+  analytics.LogRewarded_30thEvent();
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(sinksAndNames(analytics), (std::vector<P>{{"engine", "20th_rewarded"},
+                                                      {"service", "lvl_passed"},
+                                                      {"service", "30th_rewarded"},
+                                                      {"engine", "30th_rewarded"}}));
+}
+
+TEST_F(AnalyticsTest, AnUnavailableServiceIsLoggedAndItsEventsAreLost) {
+  Engine engine(&store);
+  GameObject& object = engine.createObject("AnalyticEvents");
+  engine.beginBuild();
+  auto* analytics = object.addComponent<AnalyticEvents>();
+  analytics->simulatedDependencyStatus = AnalyticEvents::DependencyStatus::UnavailableMissing;
+  engine.endBuild();
+  engine.createObject("FirebaseAbTesting").addComponent<FirebaseAbTesting>();
+  platform::clearLogHistory();
+  engine.advance(1);
+  EXPECT_TRUE(
+      platform::logContains("Could not resolve all Firebase dependencies: UnavailableMissing"));
+  EXPECT_FALSE(platform::logContains("Fetching data..."));  // the remote configuration stays off
+  analytics->LogRewarded_20thEvent();
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(sinksAndNames(*analytics), (std::vector<P>{{"engine", "20th_rewarded"}}));
+}
+
+TEST_F(AnalyticsTest, ASecondFrontGoesAwayAndTheRemoteConfigurationStartsOnce) {
+  Engine engine(&store);
+  engine.createObject("FirebaseAbTesting").addComponent<FirebaseAbTesting>();
+  AnalyticEvents& first = start(engine);
+  platform::clearLogHistory();
+  start(engine);
+  engine.advance(1);
+  EXPECT_EQ(AnalyticEvents::Instance(), &first);
+  const auto& h = platform::logHistory();
+  EXPECT_EQ(std::count(h.begin(), h.end(), "Fetching data..."), 1);
 }
 
 }  // namespace
