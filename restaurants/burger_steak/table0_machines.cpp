@@ -181,15 +181,15 @@ Table0SideItem* copyItem(const Table0SideItem& item, GameObject& parent,
   return made;
 }
 
-// The end of a machine run: `copiesToMake` copies of the template, dressed as served products,
-// each handed to the maker manager.
-void handOutCopies(Maker& maker) {
+// The end of a machine run: `copies` copies of the template, dressed as served products, each
+// handed to the maker manager.
+void handOutCopies(Maker& maker, int copies) {
   auto* product = dynamic_cast<Table0SideItem*>(maker.readyToServeItem.get());
   if (!product) {
     platform::log(who(maker) + ": no product to hand out");
     return;
   }
-  for (int i = 0; i < maker.copiesToMake; ++i) {
+  for (int i = 0; i < copies; ++i) {
     Table0SideItem* copy = copyItem(*product, *maker.gameObject());
     if (!copy) return;
     GameObject* object = copy->gameObject();
@@ -397,7 +397,8 @@ void Table0FriesMakerBase::startMaker() {
 
 void Table0FriesMakerBase::endRun() {
   services::SoundManager::get().fryingCompleteSound(1);
-  handOutCopies(*this);
+  // A fryer run makes one portion, whatever the copy count holds.
+  handOutCopies(*this, kCopiesPerRun);
   isWorking = false;
   if (Image* fries = productInside(*this)) platform::fadeTo(fries, 0, kFriesFadeOutSeconds);
 }
@@ -453,7 +454,7 @@ void Table0ColdDrinkMachineBase::startMaker() {
 void Table0ColdDrinkMachineBase::endRun() {
   runEnded();
   services::SoundManager::get().fryingCompleteSound(1);
-  handOutCopies(*this);
+  handOutCopies(*this, copiesToMake);
   isWorking = false;
   if (Image* drink = productInside(*this)) drink->setFillAmount(0);
   // The rank comes from the scene: a rank past the list is a scene fault, not a reason to stop.

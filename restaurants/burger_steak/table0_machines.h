@@ -4,8 +4,8 @@
 // None of these products goes on a plate: each waits in a holder of its kind until a tap serves it.
 //
 //   fryer          runs on a tap (ignored while it works or while locked); one portion per run.
-//                  Locked for the whole level up to played level 8. The portion arrives 0.7 s after
-//                  the fade-in of its picture ends, which takes the making time less 1 s.
+//                  Locked for the whole level up to played level 8. The portion is done when the
+//                  fade-in of its picture ends: 0.7 s after the tap plus the making time less 1 s.
 //   drink machine  runs when its object starts and again after each of its drinks (or cups) is
 //                  served; one drink per run, 0.7 s after its ring is full. A machine works
 //                  once the stored drink machine level reaches its rank (unlockNumber 0 to 2).

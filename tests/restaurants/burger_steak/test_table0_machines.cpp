@@ -239,7 +239,8 @@ class Stations {
       if (rank == 0) pouring.push_back(&p);
     }
     GameObject& glass = object("Drink", &o, {300, 300});
-    glass.addComponent<Image>("drinkInMachine0");
+    // The glass picture of the machine shows; the drink's own picture shows once it is held.
+    glass.addComponent<Image>("drinkInMachine0")->setEnabled(false);
     object("Fill", &glass).template addComponent<Image>()->setFillAmount(0);
     auto* drink = glass.addComponent<typename Set::Drink>();
     dress(*drink, "drink");
@@ -450,9 +451,13 @@ TYPED_TEST(Table0MachinesTest, FryerAtLevelTwoFillsThreeHoldersThenAPortionIsLos
   EXPECT_EQ(k->fries->servingImage, "friesServing2");
   EXPECT_EQ(imageOf(k->fries->gameObject()->firstChild())->sprite(), "friesCooked2");
   EXPECT_EQ(imageOf(k->friesHolders[1])->sprite(), "friesHolder2");
+  k->fryer->copiesToMake = 3;  // a run makes one portion all the same
   for (int run = 0; run < 4; ++run) {
     this->tap(k->fryer);
     this->runFor(3);
+    if (run == 0) {
+      EXPECT_TRUE(k->friesHolders[1]->isFree);
+    }
   }
   for (auto* holder : k->friesHolders) EXPECT_FALSE(holder->isFree) << holder->name();
   this->runFor(1);
@@ -692,10 +697,13 @@ TYPED_TEST(Table0MachinesTest, TapsCloseTheHintOnlyOnceTheirStepWasShown) {
       this->tutorial->dialogueBar = &bar;
       const std::string what = c.what;
       using platform::Component;
+      if (what == "drink") this->runFor(4.7 + kTrip + kFrame);  // the first drink is held
       Component* target = what == "fryer"   ? static_cast<Component*>(k->fryer)
                           : what == "fries" ? static_cast<Component*>(k->fries)
-                          : what == "drink" ? static_cast<Component*>(k->drinks[0])
-                                            : static_cast<Component*>(k->chicken);
+                          : what == "drink"
+                              ? static_cast<Component*>(k->drinkHolders[0]->itemInHolder.get())
+                              : static_cast<Component*>(k->chicken);
+      ASSERT_TRUE(target) << c.what;
       this->tap(target);
       EXPECT_EQ(bar.activeSelf(), shown == 0) << c.what << " flag " << shown;
       this->clear();
