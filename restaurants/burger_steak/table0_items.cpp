@@ -62,19 +62,7 @@ void upgradePattyTray(CookingItem& tray, bool gate) {
   if (gate) tray.DoActiveItems();
 }
 
-void upgradeBunTray(Item& tray) {
-  const std::string who = pictures::describe(tray.typeName(), tray);
-  tray.upgradeNumber = storedLevel(C::upgradeTable0BurgerBread);
-  pictures::pick(tray.itemInPlateImage, tray.itemUpgradeInPlate, tray.upgradeNumber,
-                 who + " on a plate");
-  pictures::show(pictures::imageOf(tray.gameObject()), tray.itemUpgradeRaw, tray.upgradeNumber,
-                 who + " tray");
-  tray.setPrice();
-  tray.nameOfItem = std::string(C::Table0BurgerBread);
-  tray.DoActiveItems();
-}
-
-// The level the add-on trays are shown above in the Table0 set, whatever their gate says.
+// An add-on tray's level key, price and id, and the played level the Table0 set shows it above.
 struct AddOnTray {
   std::string_view levelKey;
   const StoredInt GameEconomy::*price;
@@ -89,22 +77,14 @@ constexpr AddOnTray kCheese{C::upgradeTable0Cheese, &GameEconomy::PRICE_OF_TABLE
 constexpr AddOnTray kSauce{C::upgradeTable0Sauce, &GameEconomy::PRICE_OF_TABLE_0_SAUCE,
                            C::Table0Sauce, 6};
 
-void upgradeAddOnTray(Table1_AdOns& tray, const AddOnTray& kind, const Table0LinePolicy& line) {
-  const std::string who = pictures::describe(tray.typeName(), tray);
-  tray.DoActiveItems();
-  if (line.addOnTraysByPlayedLevel) {
-    const Table* table = tray.itemManager ? tray.itemManager->table.get() : nullptr;
-    if (table)
-      tray.gameObject()->setActive(table->levelNumber > kind.shownAbove);
-    else
-      platform::log(who + ": no table to read the played level from, the gate decides");
-  }
-  const int level = storedLevel(kind.levelKey);
-  tray.upgradeNumber = level;
-  pictures::pick(tray.itemInPlateImage, tray.itemUpgradeInPlate, level, who + " on a plate");
-  pictures::show(pictures::imageOf(tray.gameObject()), tray.itemUpgradeRaw, level, who + " tray");
-  tray.priceOfItem = storedPrice(kind.price, tray.priceOfItem, tray);
-  tray.nameOfItem = std::string(kind.ingredient);
+// In the Table0 set an add-on tray is shown by the played level alone, whatever its gate said.
+void showByPlayedLevel(Table1_AdOns& tray, const AddOnTray& kind, const Table0LinePolicy& line) {
+  if (!line.addOnTraysByPlayedLevel) return;
+  if (const Table* table = tray.itemManager ? tray.itemManager->table.get() : nullptr)
+    tray.gameObject()->setActive(table->levelNumber > kind.shownAbove);
+  else
+    platform::log(pictures::describe(tray.typeName(), tray) +
+                  ": no table to read the played level from, the gate decides");
 }
 
 // The bun tap of both sets; `addBun` adds the set's bun class to the copy.
@@ -181,8 +161,10 @@ void Table0_BurgerBread::onTap() {
   bunTap(*this, kTable0Line, [this](GameObject& o) { return addAdOnOfSameKind(o); });
 }
 
+// The gate only shows or hides the tray, so the add-on set-up (gate first) serves the bun too.
 void Table0_BurgerBread::upgradeItems() {
-  upgradeBunTray(*this);
+  upgradeAdOn(C::upgradeTable0BurgerBread, &GameEconomy::PRICE_OF_TABLE_0_BURGER_BREAD,
+              C::Table0BurgerBread);
 }
 
 void Table0_BurgerBread::setPrice() {
@@ -198,7 +180,8 @@ void Table00BurgerBread::onTap() {
 }
 
 void Table00BurgerBread::upgradeItems() {
-  upgradeBunTray(*this);
+  upgradeAdOn(C::upgradeTable0BurgerBread, &GameEconomy::PRICE_OF_TABLE_0_BURGER_BREAD,
+              C::Table0BurgerBread);
 }
 
 void Table00BurgerBread::setPrice() {
@@ -212,42 +195,48 @@ Table1_AdOns* Table00BurgerBread::addAdOnOfSameKind(GameObject& object) const {
 // ---------------------------------------------------------------- add-on trays
 
 void Table0TomatoSalad::upgradeItems() {
-  upgradeAddOnTray(*this, kSalad, kTable0Line);
+  upgradeAdOn(kSalad.levelKey, kSalad.price, kSalad.ingredient);
+  showByPlayedLevel(*this, kSalad, kTable0Line);
 }
 Table1_AdOns* Table0TomatoSalad::addAdOnOfSameKind(GameObject& object) const {
   return object.addComponent<Table0TomatoSalad>();
 }
 
 void Table0Cheez::upgradeItems() {
-  upgradeAddOnTray(*this, kCheese, kTable0Line);
+  upgradeAdOn(kCheese.levelKey, kCheese.price, kCheese.ingredient);
+  showByPlayedLevel(*this, kCheese, kTable0Line);
 }
 Table1_AdOns* Table0Cheez::addAdOnOfSameKind(GameObject& object) const {
   return object.addComponent<Table0Cheez>();
 }
 
 void Table0Sauce::upgradeItems() {
-  upgradeAddOnTray(*this, kSauce, kTable0Line);
+  upgradeAdOn(kSauce.levelKey, kSauce.price, kSauce.ingredient);
+  showByPlayedLevel(*this, kSauce, kTable0Line);
 }
 Table1_AdOns* Table0Sauce::addAdOnOfSameKind(GameObject& object) const {
   return object.addComponent<Table0Sauce>();
 }
 
 void Table00TomatoSalad::upgradeItems() {
-  upgradeAddOnTray(*this, kSalad, kTable00Line);
+  upgradeAdOn(kSalad.levelKey, kSalad.price, kSalad.ingredient);
+  showByPlayedLevel(*this, kSalad, kTable00Line);
 }
 Table1_AdOns* Table00TomatoSalad::addAdOnOfSameKind(GameObject& object) const {
   return object.addComponent<Table00TomatoSalad>();
 }
 
 void Table00Cheez::upgradeItems() {
-  upgradeAddOnTray(*this, kCheese, kTable00Line);
+  upgradeAdOn(kCheese.levelKey, kCheese.price, kCheese.ingredient);
+  showByPlayedLevel(*this, kCheese, kTable00Line);
 }
 Table1_AdOns* Table00Cheez::addAdOnOfSameKind(GameObject& object) const {
   return object.addComponent<Table00Cheez>();
 }
 
 void Table00Sauce::upgradeItems() {
-  upgradeAddOnTray(*this, kSauce, kTable00Line);
+  upgradeAdOn(kSauce.levelKey, kSauce.price, kSauce.ingredient);
+  showByPlayedLevel(*this, kSauce, kTable00Line);
 }
 Table1_AdOns* Table00Sauce::addAdOnOfSameKind(GameObject& object) const {
   return object.addComponent<Table00Sauce>();

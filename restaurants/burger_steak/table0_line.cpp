@@ -28,25 +28,9 @@ int tableLevel(const PlateManager& manager) {
   return economyLevel();
 }
 
-void sendStep(const std::string& id) {
+void sendStep(std::string_view id) {
   if (id.empty()) return;
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->sendIDForTutorial(id);
-}
-
-// The burger step that levels 1, 3, 5 and 7 introduce; "" on any other level.
-std::string burgerStep(int level) {
-  switch (level) {
-    case 1:
-      return "T0_B1";
-    case 3:
-      return "T0_B2";
-    case 5:
-      return "T0_B3";
-    case 7:
-      return "T0_B5";
-    default:
-      return "";
-  }
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->sendIDForTutorial(std::string(id));
 }
 
 void destroyPiece(const platform::Component& manager, KitchenPiece* piece) {
@@ -85,7 +69,7 @@ void pattyToPlate(PlateManager& manager, bool& callGone, const Ref<KitchenPiece>
   for (const auto& ref : list) {
     auto* plate = dynamic_cast<BurgerPlateT*>(ref.get());
     if (!plate || !plate->isAdOn2Added || plate->isMainItemPlaced || plate->isLocked) continue;
-    if (!callGone) sendStep(burgerStep(economyLevel()));
+    if (!callGone) sendStep(table0BurgerStep(economyLevel()));
     callGone = true;
     plate->placeMainItemInPlate(item);
     return;
@@ -113,7 +97,7 @@ void addOnToPlate(PlateManager& manager, const Ref<KitchenPiece>& item) {
     // The bun needs only a free slot, so without this test a bun would land on a plate not yet
     // bought (hidden), once every bought plate holds one.
     if (bun && !plate->isLocked && plate->canAdOn2Added()) {
-      sendStep(burgerStep(economyLevel()));
+      sendStep(table0BurgerStep(economyLevel()));
       plate->adAdOn2(item);
       return;
     }
@@ -138,6 +122,21 @@ bool anyPlateHasSalad(const PlateManager& manager) {
 }
 
 }  // namespace
+
+std::string_view table0BurgerStep(int playedLevel) {
+  switch (playedLevel) {
+    case 1:
+      return "T0_B1";
+    case 3:
+      return "T0_B2";
+    case 5:
+      return "T0_B3";
+    case 7:
+      return "T0_B5";
+    default:
+      return {};
+  }
+}
 
 // ---------------------------------------------------------------- Table00_ItemManager_New
 

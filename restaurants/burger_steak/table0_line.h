@@ -28,7 +28,8 @@
 //                                  plate step was shown
 //
 // The values are Table0LinePolicy below; the line's classes read their set's policy. The stove
-// values of the Table0 set describe Table1_Stove_New, which its patty stove runs unchanged.
+// values of the Table0 set describe Table1_Stove_New, which its patty stove runs unchanged
+// (table0_stoves.cpp checks them against that chain's variant in stove_chain.h).
 #include <string_view>
 
 #include "kitchen/customer_manager.h"
@@ -75,6 +76,11 @@ inline constexpr Table0LinePolicy kTable00Line{
     .bunShowsEventTicket = true,
     .plateTapAlwaysClosesHint = true,
 };
+
+// The burger step that played levels 1, 3, 5 and 7 introduce ("T0_B1", "T0_B2", "T0_B3",
+// "T0_B5"), sent by the first patty stove's cook ends, the first patty placed and every bun;
+// empty on any other level.
+std::string_view table0BurgerStep(int playedLevel);
 
 // ---------------------------------------------------------------- level controllers
 

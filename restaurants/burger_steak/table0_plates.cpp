@@ -80,6 +80,12 @@ GameObject* childAt(const Plate& plate, GameObject* items, long index) {
   return nullptr;
 }
 
+// Where the top half lies once the newest add-on took its place: just beneath the sauce when the
+// sauce is on, else last.
+long topHalfPlace(const Plate& plate, const GameObject& items) {
+  return static_cast<long>(items.childCount()) - 2 + (plate.isAdOn4Added ? 0 : 1);
+}
+
 void placeAt(const Plate& plate, GameObject* object, long index) {
   GameObject* items = plate.parentOfItems.get();
   if (!object || !items) return;
@@ -156,10 +162,9 @@ void BurgerPlate<PlateBase>::adAdOn1(Ref<KitchenPiece> item) {
   GameObject* object = salad->gameObject();
   raise(object, -kSaladDrop);
   // Beneath the top half, and beneath the sauce once that is on.
-  const long under = this->isAdOn4Added ? 0 : 1;
-  const long count = static_cast<long>(items->childCount());
-  placeAt(*this, object, count - 3 + under);
-  raise(childAt(*this, items, count - 2 + under), kTopLiftForSalad);
+  const long top = topHalfPlace(*this, *items);
+  placeAt(*this, object, top - 1);
+  raise(childAt(*this, items, top), kTopLiftForSalad);
   if (!this->isAdOn4Added) setWorldX(object, centerPosPlate);
 }
 
@@ -201,9 +206,7 @@ void BurgerPlate<PlateBase>::adAdOn3(Ref<KitchenPiece> item) {
   if (!cheese || !items) return;
   GameObject* object = cheese->gameObject();
   placeAt(*this, object, 2);  // just above the patty
-  const long under = this->isAdOn4Added ? 0 : 1;
-  raise(childAt(*this, items, static_cast<long>(items->childCount()) - 2 + under),
-        kTopLiftForCheese);
+  raise(childAt(*this, items, topHalfPlace(*this, *items)), kTopLiftForCheese);
   if (!this->isAdOn4Added) setWorldX(object, centerPosPlate);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The burger restaurant's patty stoves.
 //
-// Both sets run the cook-then-burn chain of the steak stoves (table1_stoves.h). The Table0 set's
-// patty stove derives from the chain without drop-in (Table1_Stove_New); the Table00 set has its
-// own stove base, Table00_Stove_New, which is the drop-in chain with three differences: it closes
-// the tutorial hint when it takes a patty, the "cooked" effect plays at half volume, and the burnt
-// picture takes its native size. What keeps a patty from burning differs too (table0_line.h):
-// the Table0 stove never burns on played level 1, the Table00 stove only when the level controller
-// stored its one-shot mark (stove object name + "PlayTutorial"); the no-burn booster stops both.
+// Both sets run the cook-then-burn chain of the steak stoves (table1_stoves.h; one template in
+// stove_chain.h). The Table0 set's patty stove derives from the chain without drop-in
+// (Table1_Stove_New); the Table00 set has its own stove base, Table00_Stove_New, which is the
+// drop-in chain with three differences: it closes the tutorial hint when it takes a patty, the
+// "cooked" effect plays at half volume, and the burnt picture takes its native size. What keeps a
+// patty from burning differs too (table0_line.h): the Table0 stove never burns on played level 1,
+// the Table00 stove only when the level controller stored its one-shot mark (stove object name +
+// "PlayTutorial"); the no-burn booster stops both.
 //
 // Times are read from the store at every patty: cooking "TIMER_OF_COOKING_TABLE_0_NEW_PATTY_
 // STOVE" (1 s under the instant-cook booster: the patty still visibly cooks), burning

@@ -11,6 +11,7 @@
 #include "data/products_game.h"
 #include "kitchen/customer_manager.h"
 #include "kitchen/rescue_items.h"
+#include "kitchen/services.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -77,6 +78,15 @@ class RecordingTutorial : public Tutorial {
  public:
   std::vector<std::string> sent;
   void sendIDForTutorial(const std::string& id) override { sent.push_back(id); }
+};
+
+// Notes the volume of every "cooked" effect while it lives.
+class CookSounds : public services::none_impl::SoundManager {
+ public:
+  std::vector<float> cooked;
+  CookSounds() { services::SoundManager::install(this); }
+  ~CookSounds() { services::SoundManager::uninstall(this); }
+  void itemCookSound(float volume) override { cooked.push_back(volume); }
 };
 
 std::vector<std::string> levels(const std::string& prefix) {
@@ -492,6 +502,22 @@ TYPED_TEST(Table0LineTest, TheTopHalfRisesForEachLayerAndThePattyShowsItsPlatePi
     EXPECT_FLOAT_EQ(plate->parentOfItems->child(i)->localPosition().x, 0);
 }
 
+// For a scene binding: the patty (of the plate's own set) rises to its height.
+TYPED_TEST(Table0LineTest, MoveUpperUpLiftsThePatty) {
+  BurgerKitchen<TypeParam> k;
+  k.start();
+  auto* plate = k.plates[0];
+  k.tap(k.bun);
+  auto* patty = k.cookedPatty();
+  k.tap(patty);
+  k.runFor(1);  // the plate's bounce is over
+  const float x = patty->gameObject()->position().x;
+  plate->MoveUpperUp();
+  k.runFor(0.3 + kFrame);
+  EXPECT_NEAR(patty->gameObject()->position().y, -10, 1e-3);
+  EXPECT_NEAR(patty->gameObject()->position().x, x, 1e-3);
+}
+
 // ---------------------------------------------------------------- routing
 
 TYPED_TEST(Table0LineTest, APattyBeforeTheBunStaysOnItsStove) {
@@ -544,6 +570,8 @@ TYPED_TEST(Table0LineTest, BunsAndPattiesSkipAPlateNotYetBought) {
   EXPECT_EQ(k.template count<typename TypeParam::BunT>(), 3u);  // the tray and two buns
   EXPECT_EQ(k.plates[0]->orderNames.size(), 2u);                // the third bun went nowhere
 
+  // Even with a bun on it, a plate not bought takes no patty.
+  locked->isAdOn2Added = true;
   k.tap(k.cookedPatty());
   EXPECT_FALSE(locked->isMainItemPlaced);
   EXPECT_TRUE(k.plates[0]->isMainItemPlaced);
@@ -598,6 +626,7 @@ TYPED_TEST(Table0LineTest, PattiesCookAndBurnOnTheirSetsChain) {
   const bool dropIn = TypeParam::kTable00;
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.name);
+    CookSounds sounds;
     BurgerKitchen<TypeParam> k(c.level);
     if (c.storedCook >= 0) {
       k.store(GameConstants::timerOfTable0NewCookingPattyStove, c.storedCook);
@@ -623,6 +652,7 @@ TYPED_TEST(Table0LineTest, PattiesCookAndBurnOnTheirSetsChain) {
     EXPECT_FALSE(piece->isCooked);
     k.runUntil(t0 + cookEnd);
     EXPECT_TRUE(piece->isCooked);
+    EXPECT_EQ(sounds.cooked, std::vector<float>{dropIn ? 0.5f : 1.0f});
     if (burnt < 0) {
       k.runFor(60);
       EXPECT_TRUE(piece->isCooked);
