@@ -4,11 +4,22 @@
 
 #include "app/game_options.h"
 #include "platform/engine.h"
+#include "restaurants/burger_steak/table0_kinds.h"
+#include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_scene.h"
 
-inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions& /*options*/) {
+inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions& options) {
+  registerTable0Kinds();
   registerTable1Kinds();
+  // "Table 0" holds the burger kitchen of the Table00 classes; `--burger-kitchen classic` builds
+  // the same scene from the Table0 classes instead.
+  if (options.classicBurgerKitchen)
+    engine.registerScene(std::string(kTable0SceneName),
+                         [](platform::Engine& e) { buildTable0ClassicScene(e); });
+  else
+    engine.registerScene(std::string(kTable0SceneName),
+                         [](platform::Engine& e) { buildTable0Scene(e); });
   engine.registerScene(std::string(kTable1SceneName),
                        [](platform::Engine& e) { buildTable1Scene(e); });
 }
@@ -16,6 +27,8 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
 inline std::string restaurantSceneName(int gpNumber) {
   switch (gpNumber) {
+    case 0:
+      return std::string(kTable0SceneName);
     case 1:
       return std::string(kTable1SceneName);
     default:
