@@ -4,6 +4,7 @@
 
 #include "app/game_options.h"
 #include "platform/engine.h"
+#include "progression/level_boosts_panel.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -14,14 +15,22 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
   registerTable1Kinds();
   // "Table 0" holds the burger kitchen of the Table00 classes; `--burger-kitchen classic` builds
   // the same scene from the Table0 classes instead.
+  // Every level scene also holds the booster panel, which spends the boosters chosen on the map
+  // when the level starts and offers them in the pause dialog.
   if (options.classicBurgerKitchen)
-    engine.registerScene(std::string(kTable0SceneName),
-                         [](platform::Engine& e) { buildTable0ClassicScene(e); });
+    engine.registerScene(std::string(kTable0SceneName), [](platform::Engine& e) {
+      buildTable0ClassicScene(e);
+      addLevelBoostsPanel(e);
+    });
   else
-    engine.registerScene(std::string(kTable0SceneName),
-                         [](platform::Engine& e) { buildTable0Scene(e); });
-  engine.registerScene(std::string(kTable1SceneName),
-                       [](platform::Engine& e) { buildTable1Scene(e); });
+    engine.registerScene(std::string(kTable0SceneName), [](platform::Engine& e) {
+      buildTable0Scene(e);
+      addLevelBoostsPanel(e);
+    });
+  engine.registerScene(std::string(kTable1SceneName), [](platform::Engine& e) {
+    buildTable1Scene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.

@@ -304,6 +304,12 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdExpectAbsent},
       {"expect log", "FRAGMENT", "fails unless a recent log line contains FRAGMENT", 1, true,
        &Driver::cmdExpectLog},
+      {"expect toast", "TEXT", "fails unless a toast showing TEXT is up", 1, true,
+       &Driver::cmdExpectToast},
+      {"expect interactable", "PATH", "fails unless the object's button takes presses", 1, true,
+       &Driver::cmdExpectInteractable},
+      {"expect disabled", "PATH", "fails unless the object's button refuses presses", 1, true,
+       &Driver::cmdExpectDisabled},
       {"screen", "", "prints the text view of the screen", 0, true, &Driver::cmdScreen},
       {"help", "", "lists the commands", 0, true, &Driver::cmdHelp},
       {"quit", "", "quits the application (the saved game is written)", 0, false, &Driver::cmdQuit},
@@ -715,6 +721,30 @@ Driver::Outcome Driver::cmdExpectLog(const Args& a) {
   if (logContains(a[0])) return {};
   return Outcome::fail("expected a log line containing " + jsonQuoted(a[0]) + ", but none does");
 }
+
+Driver::Outcome Driver::cmdExpectToast(const Args& a) {
+  std::string shown;
+  for (const Toast& t : engine_.toasts()) {
+    if (t.text == a[0]) return {};
+    shown += (shown.empty() ? "" : ", ") + jsonQuoted(t.text);
+  }
+  return Outcome::fail("expected a toast " + jsonQuoted(a[0]) + ", but " +
+                       (shown.empty() ? std::string("none is up") : "the toasts are " + shown));
+}
+
+Driver::Outcome Driver::buttonState(const Args& a, bool wantInteractable) {
+  const GameObject* o = a[0].empty() ? nullptr : engine_.findAny(a[0]);
+  if (!o) return Outcome::fail("no object at '" + a[0] + "'");
+  const Button* b = o->getComponent<Button>();
+  if (!b) return Outcome::fail("'" + a[0] + "' has no button");
+  if (b->interactable() == wantInteractable) return {};
+  return Outcome::fail("expected the button '" + a[0] + "' to " +
+                       (wantInteractable ? "take presses, but it refuses them"
+                                         : "refuse presses, but it takes them"));
+}
+
+Driver::Outcome Driver::cmdExpectInteractable(const Args& a) { return buttonState(a, true); }
+Driver::Outcome Driver::cmdExpectDisabled(const Args& a) { return buttonState(a, false); }
 
 Driver::Outcome Driver::cmdQuit(const Args&) {
   Outcome r;

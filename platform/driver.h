@@ -138,6 +138,10 @@ class Driver {
   Outcome cmdExpectInactive(const Args& a);
   Outcome cmdExpectAbsent(const Args& a);
   Outcome cmdExpectLog(const Args& a);
+  Outcome cmdExpectToast(const Args& a);
+  Outcome cmdExpectInteractable(const Args& a);
+  Outcome cmdExpectDisabled(const Args& a);
+  Outcome buttonState(const Args& a, bool wantInteractable);
   Outcome cmdScreen(const Args& a);
   Outcome cmdHelp(const Args& a);
   Outcome cmdQuit(const Args& a);

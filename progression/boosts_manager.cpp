@@ -119,15 +119,12 @@ void BoostsManager::activePowerUp(int powerUpNumber) {
   if (UI* s = screen()) s->activePowerUp(powerUpNumber);
   if (n < boosts.size())
     if (Boosts* button = boosts[n].get()) button->boostItemUnderUse();
+  platform::Image* icon = n < powerUpImages.size() ? powerUpImages[n].get() : nullptr;
+  if (icon) icon->gameObject()->setActive(true);
   sound().powerUpActiveSound(1);
-  if (n < powerUpImages.size()) {
-    if (platform::Image* icon = powerUpImages[n].get()) {
-      icon->gameObject()->setActive(true);
-      if (slot < positions.size())
-        if (GameObject* place = positions[slot].get())
-          icon->gameObject()->setPosition(place->position());
-    }
-  }
+  if (icon && slot < positions.size())
+    if (GameObject* place = positions[slot].get())
+      icon->gameObject()->setPosition(place->position());
 }
 
 platform::Routine BoostsManager::BoosterTutorial(std::string boosterWork) {
@@ -267,6 +264,8 @@ void BoostsManager::clickOnBoosts(Ref<Boosts> boostItem, bool isFirstTry) {
     return;
   }
   dialog_helpers::showWithContainer(dialog);
+  dialog_helpers::popDialog(dialog, 1.2f, 1.0f, 0.2, true);
+  // The same pop once more at once: it restarts the one just begun.
   ShowBoostDialogueAfterDelay();
 }
 

@@ -170,6 +170,8 @@ expect text Canvas/Title "BRAZZO TUNDREL"
 expect text Canvas/Play "PLAY"
 tap Canvas/Play
 expect log "Play was pressed"
+expect interactable Canvas/Play
+expect disabled Canvas/Shop
 tap Canvas/Shop          # not interactable: takes the tap and does nothing
 expect inactive Canvas/PauseDialog
 key escape
@@ -350,7 +352,8 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"dump now", "test.brz:1: usage: dump"},
       {"expect",
        "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
-       "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT"},
+       "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT | "
+       "expect toast TEXT | expect interactable PATH | expect disabled PATH"},
       {"expect scene Game", "test.brz:1: expected the scene \"Game\", but it is \"Menu\""},
       {"expect prefs LevelNumber 3",
        "test.brz:1: expected prefs \"LevelNumber\" to be \"3\", but it is not set"},
@@ -376,6 +379,12 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"expect log \"never said\"",
        "test.brz:1: expected a log line containing \"never said\", but none does"},
       {"tap Canvas/Quit\nframes 1", "test.brz:2: the application has quit; nothing more runs"},
+      {"expect toast Saved", "test.brz:1: expected a toast \"Saved\", but none is up"},
+      {"expect disabled Canvas/Play",
+       "test.brz:1: expected the button 'Canvas/Play' to refuse presses, but it takes them"},
+      {"expect interactable Canvas/Shop",
+       "test.brz:1: expected the button 'Canvas/Shop' to take presses, but it refuses them"},
+      {"expect interactable Canvas/Title", "test.brz:1: 'Canvas/Title' has no button"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -385,6 +394,12 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
     EXPECT_LT(engine->frameCount(), 1000);
     EXPECT_EQ(quits, 1);  // the application quits either way
   }
+}
+
+TEST_F(DriverTest, ExpectToastSeesOnlyTheToastsStillUp) {
+  engine->showToast("Comming Soon", 2.0);
+  EXPECT_EQ(run("expect toast \"Comming Soon\"\nwait 2.5\nexpect toast \"Comming Soon\""), 2);
+  EXPECT_EQ(err.str(), "test.brz:3: expected a toast \"Comming Soon\", but none is up\n");
 }
 
 TEST_F(DriverTest, QuitEndsTheScriptThere) {

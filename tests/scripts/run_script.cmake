@@ -7,7 +7,8 @@
 #   # exit: 2                        the exit status (default 0)
 #   # stderr: my_script.brz:7: ...   text stderr must contain (without it stderr must be empty)
 #   # stdout: regex                  what stdout must match (\n is a line break)
-#   # after: other.brz               runs other.brz first in the same save folder; it must pass
+#   # after: other.brz               runs other.brz first in the same save folder (with its own
+#                                    # args: line); it must pass
 #   # args: --play 16:1              more arguments for brazzo (blanks separate them)
 if(NOT BRAZZO OR NOT SAVE_DIR)
   message(FATAL_ERROR "run_script.cmake needs BRAZZO and SAVE_DIR")
@@ -44,8 +45,22 @@ if(DAMAGE_STORE)
   # A saved game that is not one: the run must move it aside and start fresh.
   file(WRITE "${SAVE_DIR}/${DAMAGE_STORE}" "this is not a saved game, whatever its name says\n")
 endif()
+# The arguments a script's "# args:" line asks for.
+function(script_arguments file out)
+  set(found "")
+  file(STRINGS "${file}" lines REGEX "^# args: ")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^# args: " "" line "${line}")
+    separate_arguments(more UNIX_COMMAND "${line}")
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 foreach(first IN LISTS before)
-  execute_process(COMMAND "${BRAZZO}" --save-dir "${SAVE_DIR}" ${fixed} --script "${first}"
+  script_arguments("${first}" first_args)
+  execute_process(COMMAND "${BRAZZO}" --save-dir "${SAVE_DIR}" ${first_args} ${fixed}
+                          --script "${first}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc STREQUAL "0")
     message(FATAL_ERROR "${first} ended with ${rc}\nstdout:\n${out}\nstderr:\n${err}")
