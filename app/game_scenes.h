@@ -2,10 +2,10 @@
 // The one seam between the executable and the game: which scenes exist, which comes first, and
 // what happens once it stands.
 //
-// Until the start-up road (consent, menu, level map) exists, the only way into a level is the
-// developer option `--play LEVEL:JOB`: the run starts in "singletonScene", which makes the
-// objects that live for the whole run, then reads the job from the level data and opens its
-// restaurant. Without it no scene is loaded.
+// A launch starts on the start-up road: the consent gate, then "singletonScene" (the objects that
+// live for the whole run), then the main menu. The developer start `--play LEVEL:JOB` starts in
+// "singletonScene" instead, which then stays put: the job is read from the level data and its
+// restaurant opens.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,36 +13,27 @@
 #include <string>
 #include <string_view>
 
-#include "data/game_economy.h"
-#include "data/products_game.h"
-#include "platform/driver.h"
-#include "platform/engine.h"
 #include "app/game_options.h"
 #include "app/map_scenes.h"
 #include "app/restaurant_scenes.h"
-#include "shell/sound_manager.h"
+#include "data/game_economy.h"
+#include "platform/engine.h"
+#include "shell/startup_scenes.h"
 
-inline constexpr std::string_view kSingletonSceneName = "singletonScene";
-
-// Registers every scene builder of the game on the engine.
+// Registers every scene builder of the game on the engine, and reads the language tables.
 inline void registerGameScenes(platform::Engine& engine, const GameOptions& options) {
-  // The economy, the recipe book and the sound player: one of each for the whole run.
-  engine.registerScene(std::string(kSingletonSceneName), [](platform::Engine& e) {
-    platform::GameObject& economy = e.createObject("GameEconomy");
-    economy.addComponent<GameEconomy>();
-    economy.addComponent<ProductsGame>();
-    e.dontDestroyOnLoad(&economy);
-    platform::GameObject& sound =
-        e.instantiate(soundManagerTemplate(), nullptr, {}, "SoundManager");
-    e.dontDestroyOnLoad(&sound);
-  });
+  startLocalization(std::filesystem::path(BRAZZO_SOURCE_ASSETS) / "localization");
+  StartupSettings startup;
+  startup.handOverToMenu = !options.play;
+  startup.saveDir = options.saveDir;
+  registerStartupScenes(engine, startup);
   registerRestaurantScenes(engine, options);
   registerMapScenes(engine, options);
 }
 
-// The scene the game starts in; empty when there is none.
+// The scene the game starts in.
 inline std::string firstSceneName(const GameOptions& options) {
-  return options.play ? std::string(kSingletonSceneName) : std::string();
+  return std::string(options.play ? kSingletonSceneName : kConsentGateSceneName);
 }
 
 // Runs once the first scene is built. With --play: lets the persistent objects start (the economy
@@ -72,7 +63,3 @@ inline std::optional<int> startFirstLevel(platform::Engine& engine, const GameOp
   engine.flushSceneChange();
   return std::nullopt;
 }
-
-// What the prompt says when no scene was loaded.
-inline constexpr std::string_view kNoLevelHint =
-    "No level is loaded. Start one with --play LEVEL:JOB.";

@@ -83,14 +83,11 @@ int run(int argc, char** argv) {
     const GameOptions game{saveDir, seed, opt.play,
                            opt.burgerKitchen.value_or("new") == "classic"};
     registerGameScenes(engine, game);
-    if (const std::string first = firstSceneName(game); !first.empty()) {
-      if (engine.loadScene(first))
-        engine.flushSceneChange();
-      else
-        std::cerr << "brazzo: the first scene \"" << first << "\" is not registered\n";
-    } else if (!opt.script) {
-      std::cout << kNoLevelHint << '\n';
-    }
+    const std::string first = firstSceneName(game);
+    if (engine.loadScene(first))
+      engine.flushSceneChange();
+    else
+      std::cerr << "brazzo: the first scene \"" << first << "\" is not registered\n";
     if (const std::optional<int> stop = startFirstLevel(engine, game, std::cerr)) {
       status = *stop;
     } else {

@@ -1,6 +1,84 @@
 #pragma once
 // The level map scenes: "Levels Upgrades" (the main map) and "EventMap".
+//
+// The map scenes are built in progression/, which never sees a restaurant class; the upgrade
+// offers are restaurant classes, so this file hands each restaurant's offers to the map through
+// registerLevelMapOffers (registerEventMapOffers for the event map's summer restaurant). A
+// restaurant whose offers are not registered here gets an empty offer window, and the target
+// screen then never shows its upgrade button. To add a restaurant: write its add...Offers below
+// (one shelf.add<Offer>(name) per offer, in the order of its window) and register it.
+#include <string>
+#include <vector>
+
 #include "app/game_options.h"
 #include "platform/engine.h"
+#include "progression/map_scenes.h"
+#include "restaurants/burger_steak/table0_upgrades.h"
+#include "restaurants/burger_steak/table1_upgrades.h"
 
-inline void registerMapScenes(platform::Engine& /*engine*/, const GameOptions& /*options*/) {}
+namespace map_offers {
+
+// Picture names by step: <art>0, <art>1, <art>2.
+inline std::vector<std::string> perStep(const std::string& art) {
+  return {art + "0", art + "1", art + "2"};
+}
+
+// The burger restaurant's window: the Table00 set, the one the shipped "Table 0" scene plays. The
+// stove and plate offers keep the names the map's upgrade tutorial points at.
+inline void addBurgerOffers(OfferShelf& shelf) {
+  shelf.add<Table00_Patty_Burger_Upgrade>("Patty", "Burger Patty");
+  shelf.add<Table0BurgerBreadUpgrade>("Bun", "Burger Bun");
+  shelf.add<Table00TomatoSaladUpgrade>("Tomato Salad").upgradeOrderImages =
+      perStep("tomatoSaladOrder");
+  shelf.add<Table00CheeseUpgrade>("Cheese");
+  shelf.add<Table00SauceUpgrade>("Sauce");
+  shelf.add<Table00ChickenUpgrade>("Chicken");
+  shelf.add<Table00PattyStoveUpgrade>("Patty Stove");
+  shelf.add<Table00BurgerPlateUpgrade>("Burger Plate");
+  auto& drink = shelf.add<Table00ColdDrinkUpgrade>("Drink Price", "Cold Drink");
+  auto& fries = shelf.add<Table00FriesUpgrade>("Fries Price", "Fries");
+  auto& drinkMachine = shelf.add<Table00ColdDrinkMachineUpgrade>("Drink Machine");
+  drinkMachine.drinkUpgrade = &drink;
+  drinkMachine.upgradedFriesImages = perStep("coldDrink");
+  auto& friesMaker = shelf.add<Table00FriesMakerUpgrade>("Fries Maker");
+  friesMaker.friesUpgrade = &fries;
+  friesMaker.upgradedFriesImages = perStep("fries");
+}
+
+// The steak restaurant's window: its fourteen offers.
+inline void addSteakOffers(OfferShelf& shelf) {
+  shelf.add<Table1_SteakUpgrade>("Steak").upgradeOrderImages = perStep("steakOrder");
+  shelf.add<Table1_RibsUpgrade>("Ribs").upgradeOrderImages = perStep("ribsOrder");
+  shelf.add<Table1_Salad_LettuceUpgrade>("Lettuce").upgradeOrderImages = perStep("lettuceOrder");
+  shelf.add<Table1_Ribs_Corns_Upgrade>("Corn").upgradeOrderImages = perStep("cornOrder");
+  shelf.add<Table1_Sauce_RedUpgrade>("Red Sauce").upgradeOrderImages = perStep("redSauceOrder");
+  shelf.add<Table1_Sauce_BrownUpgrade>("Brown Sauce").upgradeOrderImages =
+      perStep("brownSauceOrder");
+  shelf.add<Table1_Steak_StoveUpgrade>("Steak Stove");
+  shelf.add<Table1_Ribs_StoveUpgrade>("Ribs Stove");
+  shelf.add<Table1_Steak_PlatesUpgrade>("Steak Plates");
+  shelf.add<Table1_Ribs_PlatesUpgrade>("Ribs Plates");
+  auto& juice = shelf.add<Table1_Glass_CoinsUpgrade>("Juice Price", "Juice");
+  auto& cake = shelf.add<Table1_Cake_CoinsUpgrade>("Cake Price", "Cake");
+  auto& juicer = shelf.add<Table1_Juicer_MachineUpgrade>("Juicer");
+  juicer.glassCoinsUpgrade = &juice;
+  juicer.upgradeOrderImages = perStep("juiceOrder");
+  juicer.upgradedGlassImages = perStep("juicerGlass");
+  auto& cakeMaker = shelf.add<Table1_Cake_MakerUpgrade>("Cake Maker");
+  cakeMaker.cakeCoinsUpgrade = &cake;
+  cakeMaker.upgradeOrderImages = perStep("cakeOrder");
+  cakeMaker.upgradedCakeImages = perStep("cakeMakerCake");
+}
+
+}  // namespace map_offers
+
+inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
+  registerLevelMapOffers(0, map_offers::addBurgerOffers);
+  registerLevelMapOffers(1, map_offers::addSteakOffers);
+  // Restaurants 2 to 5 and the event map's summer restaurant (101): register theirs here once
+  // their offer classes exist.
+  engine.registerScene(std::string(kLevelsUpgradesSceneName),
+                       [](platform::Engine& e) { buildLevelsUpgradesScene(e); });
+  engine.registerScene(std::string(kEventMapSceneName),
+                       [](platform::Engine& e) { buildEventMapScene(e); });
+}

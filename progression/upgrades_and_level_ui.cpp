@@ -1,5 +1,9 @@
+// The map screen and its target screen, and (at the end, in its own section) the upgrade shop's
+// operations. The map's other dialogs and the event map's entry are in map_dialogs.cpp.
 #include "progression/upgrades_and_level_ui.h"
 
+#include <array>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -11,12 +15,14 @@
 #include "kitchen/dialog_helpers.h"
 #include "kitchen/level_manager.h"
 #include "kitchen/rescue_items.h"
+#include "kitchen/tutorial.h"
 #include "kitchen/upgrade_items.h"
 #include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
+#include "progression/boosts_manager.h"
 #include "progression/level_and_upgrade_manager.h"
 #include "progression/upgrade_items_manager.h"
 
@@ -31,8 +37,18 @@ using dialog_helpers::containerOf;
 const AddingInt kCoins{C::totalCoins};
 const AddingInt kGems{C::totalGems};
 
+constexpr std::string_view kComingDialogueShown = "ISComingDialogueShown_20";
+constexpr std::string_view kUpgradeHintShown = "isThisLEvelUpgradeClicked";
+constexpr std::string_view kPlayCounter = "lvlCounter_burger";
+constexpr std::string_view kUpgradeHint = "Tap on Upgrade Button";
+constexpr int kFirstUpgradeLevel = 4;      // the upgrade button shows from this level on
+constexpr int kLastRepeatedHintLevel = 8;  // up to here the hint shows once on every level
+
 int stored(std::string_view key, int defaultValue = 0) {
   return platform::prefs().getInt(key, defaultValue);
+}
+void store(std::string_view key, int value) {
+  platform::prefs().setInt(key, value);
 }
 
 std::string tr(std::string_view phrase) {
@@ -72,16 +88,9 @@ T* at(const std::vector<Ref<T>>& list, size_t i) {
   return i < list.size() ? list[i].get() : nullptr;
 }
 
-// Two scale steps of 0.2 s on real time, then `then`. A motion still running on the dialog is
-// killed first, so a close that has not ended never hides a dialog opened again meanwhile.
+// Two scale steps of 0.2 s on real time, then `then`.
 void pop(GameObject* dialog, float first, float second, std::function<void()> then = {}) {
-  auto& tweens = dialog->engine().tweens();
-  tweens.kill(dialog);
-  auto seq = tweens.sequence()
-                 .append(tweens.scale(dialog, first, 0.2))
-                 .append(tweens.scale(dialog, second, 0.2));
-  if (then) seq.appendCallback(std::move(then));
-  seq.setRealTime(true);
+  dialog_helpers::popDialog(dialog, first, second, 0.2, true, std::move(then));
 }
 
 void openDialog(const Ref<GameObject>& dialogue, float first = 1.2f, float second = 1.0f) {
@@ -90,21 +99,43 @@ void openDialog(const Ref<GameObject>& dialogue, float first = 1.2f, float secon
     platform::log("UpgradesAndLevelUI: a dialog missing from the scene was not opened");
     return;
   }
-  if (GameObject* box = containerOf(dialog)) box->setActive(true);
-  dialog->setActive(true);
+  dialog_helpers::showWithContainer(dialog);
   pop(dialog, first, second);
 }
 
+// The booster tutorial steps of the map, in the order they are tried: the played level that
+// introduces the booster and the step's id.
+struct MapBoosterStep {
+  int level;
+  std::string_view id;
+};
+constexpr std::array<MapBoosterStep, 5> kMapBoosterSteps = {{
+    {10, C::noBurnBoosterTutorialForMap},
+    {9, C::instantCookBoosterTutorialForMap},
+    {17, C::noAngryBoosterTutorialForMap},
+    {11, C::doubleCoinBoosterTutorialForMap},
+    {19, C::autoServeBoosterTutorialForMap},
+}};
+
 }  // namespace
 
-// ---------------------------------------------------------------- set-up
+// ================================================================ set-up
 
 void UpgradesAndLevelUI::awake() {
   takeInstanceIfFree();
   services::UpgradesAndLevelUI::install(this, *this);
+  registerMethod("BoosterTutorialForMap", [this] { BoosterTutorialForMap(); });
+  registerMethod("ShowNextkeyLevel", [this] { ShowNextkeyLevel(); });
 }
 
 void UpgradesAndLevelUI::start() {
+  if (stored(C::levelNumber) == kEndOfMapLevels && stored(C::keyValue) == kEndOfMapLevels &&
+      stored(kComingDialogueShown) == 0) {
+    if (GameObject* box = parentDialoug.get(); box && box->activeInHierarchy()) CloseAllDialougs();
+    store(kComingDialogueShown, 1);
+    sound().popUpSound(1);
+    openDialog(comingUpDialogue);
+  }
   UpdateKeyInformation();
 }
 
@@ -123,178 +154,13 @@ void UpgradesAndLevelUI::loadScene(const std::string& sceneName) {
   engine().loadScene("LoadingScene");
 }
 
-// ---------------------------------------------------------------- overrides of UI
-
-void UpgradesAndLevelUI::clickOnCrossOfDialogues(Ref<GameObject> dialogue) {
-  UI::clickOnCrossOfDialogues(dialogue);
-  setShown(uiHut, true);
+void UpgradesAndLevelUI::CloseAllDialougs() {
+  GameObject* box = parentDialoug.get();
+  if (!box) return;
+  for (size_t i = 0; i < box->childCount(); ++i) box->child(i)->setActive(false);
 }
 
-void UpgradesAndLevelUI::hideTargetScreen() {
-  setShown(uiHut, true);
-  GameObject* screen = targetScreen.get();
-  if (!screen) return;
-  auto& tweens = engine().tweens();
-  tweens.kill(screen);
-  Ref<GameObject> target = targetScreen;
-  tweens.scale(screen, 1.2f, 0.2).setRealTime(true).onComplete([target] {
-    GameObject* s = target.get();
-    if (!s) return;
-    s->engine().tweens().scale(s, 1.0f, 0.2).setRealTime(true);
-    s->setActive(false);
-  });
-}
-
-void UpgradesAndLevelUI::showTargetScreen() {
-  commonDataOfTargetScreen();
-  GameObject* screen = targetScreen.get();
-  if (screen) {
-    if (GameObject* box = containerOf(screen)) box->setActive(true);
-    screen->setActive(true);
-    pop(screen, 1.1f, 0.95f);
-  } else {
-    platform::log("UpgradesAndLevelUI: no target screen in the scene");
-  }
-  setShown(uiHut, false);
-  sound().buttonSound(1);
-  sound().popUpSound(1);
-}
-
-void UpgradesAndLevelUI::commonDataOfTargetScreen() {
-  services::BoostsManager::get().updateBoosterText();
-  if (const GameEconomy* level = GameEconomy::instance) {
-    levelNumber = level->levelNumber;
-    subLevelNumber = level->subLevelNumber;
-    targetLTime = level->targetTime;
-    targetLDishes = level->targetDishes;
-    targetLThumbsUp = level->targetThumbsUp;
-    targetLCoins = level->targetCoins;
-    sideTargetNumber = level->sideTarget;
-    gamePlayNumber = level->gpNumber;
-  }
-
-  for (size_t i = 0; i < levelCounterStars.size(); ++i) {
-    GameObject* star = levelCounterStars[i].get();
-    if (!star || star->childCount() == 0) continue;
-    star->child(0)->setActive(int(i) <= subLevelNumber);
-  }
-
-  setText(textForLevelNumber, tr("LEVEL") + " " + std::to_string(levelNumber) + "-" +
-                                  std::to_string(subLevelNumber + 1));
-
-  const bool hasSide = sideTargetNumber >= 1 && sideTargetNumber < int(C::sideTargetText.size());
-  if (platform::Image* icon = sideTarget.get()) {
-    icon->gameObject()->setActive(hasSide);
-    if (hasSide && size_t(sideTargetNumber) < sideTargetImages.size())
-      icon->setSprite(sideTargetImages[size_t(sideTargetNumber)]);
-  }
-
-  std::string sentence;
-  int goal = 0;
-  size_t goalIcon = 0;
-  if (targetLCoins > 0) {
-    goal = targetLCoins;
-    sentence = "Earn " + std::to_string(goal) + " coins";
-  } else if (targetLDishes > 0) {
-    goal = targetLDishes;
-    goalIcon = 1;
-    sentence = "Serve " + std::to_string(goal) + " dishes";
-  } else if (targetLThumbsUp > 0) {
-    goal = targetLThumbsUp;
-    goalIcon = 2;
-    sentence = "Get " + std::to_string(goal) + " thumbs up";
-  }
-  if (goal > 0) {
-    setText(targetText, std::to_string(goal));
-    if (platform::Image* icon = targetImage.get(); icon && goalIcon < targetedIcons.size())
-      icon->setSprite(targetedIcons[goalIcon]);
-  }
-  const std::string side(hasSide ? C::sideTargetText[size_t(sideTargetNumber)] : "");
-  if (targetLTime <= 0) {
-    setShown(timer, false);
-    sentence += "." + side;
-  } else {
-    setShown(timer, true);
-    sentence += " in " + std::to_string(targetLTime) + " seconds, " + side;
-  }
-  setText(notificationText, sentence);
-}
-
-void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
-  if (LevelAndUpgradeManager* hub = levelAndUpgradeManager.get())
-    if (UpgradeItemsManager* offers = hub->upgradeItemsManager.get())
-      offers->upgradeAllITemStatus();
-  sound().buttonSound(1);
-  if (sceneNameToLoad.empty()) {
-    platform::log("UpgradesAndLevelUI: the target screen has no scene to load");
-    return;
-  }
-  loadScene(sceneNameToLoad);
-}
-
-void UpgradesAndLevelUI::LoadEventMap() {
-  if (stored(C::levelNumber) < kEventMapLevels) {
-    setText(infoDialogueText, "Complete 15 Levels to Unlock Event");
-    showInformationDialogue();
-    return;
-  }
-  if (stored("EventAssetDownLoaded") == 1) {
-    services::AdsManager::get().ShowInterstitial();
-    const std::string leaving = engine().activeSceneName();
-    loadScene("EventMap");
-    platform::prefs().setString("PreviousScene", leaving);
-    return;
-  }
-  if (!engine().isOnline()) {
-    engine().showToast("Please connect to internet for download new content: ", 2);
-    return;
-  }
-  platform::log("UpgradesAndLevelUI: the event map's content is not on this device yet");
-}
-
-void UpgradesAndLevelUI::ShowNextkeyLevel() {
-  platform::log("Called to ShownextKeyLEvel() ");
-  if (LevelManager* map = LevelManager::instance.get()) map->ClickOnLevelButton();
-}
-
-// ---------------------------------------------------------------- messages
-
-void UpgradesAndLevelUI::showNoJobAvailableDialogue() {
-  nojobavailibleshown = true;
-  sound().buttonSound(1);
-  sound().popUpSound(1);
-  openDialog(noJobAvaiableDialogue);
-  setShown(uiHut, false);
-}
-
-void UpgradesAndLevelUI::showInformationDialogue() {
-  sound().popUpSound(1);
-  openDialog(infoDialogue);
-}
-
-void UpgradesAndLevelUI::showEnergyLowMsg() {
-  setText(infoDialogueText,
-          tr("You don't have enough energy to play this level, Get some energy!!!"));
-  setShown(getEnergyButton, true);
-  showInformationDialogue();
-}
-
-void UpgradesAndLevelUI::ShowWhyLevelCantOpen(int keysNeeded, bool isLevel) {
-  const int held = isLevel ? stored(C::keyValue)
-                           : stored(std::string(C::eventLettersValue) + std::string(C::events));
-  setText(infoDialogueText, tr("You need") + " " + std::to_string(keysNeeded) + " " +
-                                tr("keys to play this level, You've") + " " + std::to_string(held) +
-                                " " +
-                                tr("keys, Play the previous levels to find the remaining keys!!!"));
-  showInformationDialogue();
-}
-
-void UpgradesAndLevelUI::ShowWhyLevelCantOpenAssetBundle() {
-  setText(infoDialogueText, "Asset Downloading Required");
-  showInformationDialogue();
-}
-
-// ---------------------------------------------------------------- keys
+// ================================================================ keys
 
 void UpgradesAndLevelUI::updateKeys() {
   const std::string keys = std::to_string(stored(C::keyValue));
@@ -317,11 +183,15 @@ int UpgradesAndLevelUI::requiredKeysFor(int done) {
   return 10 * (done / 10 + 1);
 }
 
+int UpgradesAndLevelUI::requiredLettersFor(int done) {
+  return done < 10 ? 10 : done < 20 ? 20 : 30;
+}
+
 void UpgradesAndLevelUI::UpdateKeyInformation() {
   if (isEventMap()) {
     levelsDone = stored(std::string(C::levelNumber) + std::string(C::events));
     currentKeys = stored(std::string(C::eventLettersValue) + std::string(C::events));
-    requiredKeys = levelsDone < 10 ? 10 : levelsDone < 20 ? 20 : 30;
+    requiredKeys = requiredLettersFor(levelsDone);
   } else {
     levelsDone = stored(C::levelNumber);
     currentKeys = stored(C::keyValue);
@@ -331,7 +201,260 @@ void UpgradesAndLevelUI::UpdateKeyInformation() {
   setText(totalKeysForGiftInfol, std::to_string(currentKeys));
 }
 
-// ---------------------------------------------------------------- the upgrade button
+namespace {
+
+// The keys still missing never read below 0: a player holding more keys than a box asks for has
+// none missing.
+void showGiftKeys(const UpgradesAndLevelUI& screen, int keysNeeded, int held) {
+  setText(screen.requiredKeysTextForGiftInfo,
+          std::to_string(keysNeeded > held ? keysNeeded - held : 0));
+  setText(screen.totalKeysForGiftInfol, std::to_string(held));
+}
+
+}  // namespace
+
+void UpgradesAndLevelUI::giftInformationsShow(int keysNeeded) {
+  showGiftKeys(*this, keysNeeded, stored(C::keyValue));
+}
+
+void UpgradesAndLevelUI::letterGiftInformationsShow(int keysNeeded) {
+  const std::string event =
+      platform::prefs().getString(C::selectedEventName, std::string(C::events));
+  showGiftKeys(*this, keysNeeded, stored(std::string(C::eventLettersValue) + event));
+}
+
+// ================================================================ target screen
+
+void UpgradesAndLevelUI::hideTargetScreen() {
+  setShown(uiHut, true);
+  GameObject* screen = targetScreen.get();
+  if (!screen) return;
+  auto& tweens = engine().tweens();
+  tweens.kill(screen);
+  Ref<GameObject> target = targetScreen;
+  tweens.scale(screen, 1.2f, 0.2).setRealTime(true).onComplete([target] {
+    GameObject* s = target.get();
+    if (!s) return;
+    s->engine().tweens().scale(s, 1.0f, 0.2).setRealTime(true);
+    s->setActive(false);
+  });
+}
+
+void UpgradesAndLevelUI::showTargetScreen() {
+  commonDataOfTargetScreen();
+  GameObject* screen = targetScreen.get();
+  if (screen) {
+    dialog_helpers::showWithContainer(screen);
+    pop(screen, 1.1f, 0.95f);
+  } else {
+    platform::log("UpgradesAndLevelUI: no target screen in the scene");
+  }
+  setShown(uiHut, false);
+}
+
+std::string UpgradesAndLevelUI::goalSentence(int coins, int dishes, int thumbsUp) {
+  if (coins > 0) return "Earn " + std::to_string(coins) + " coins";
+  if (dishes > 0) return "Serve " + std::to_string(dishes) + " dishes";
+  if (thumbsUp > 0) return "Get " + std::to_string(thumbsUp) + " thumbs up";
+  return {};
+}
+
+std::string UpgradesAndLevelUI::timeSentence(int seconds, int side) {
+  const std::string sideText(
+      side >= 0 && size_t(side) < C::sideTargetText.size() ? C::sideTargetText[size_t(side)] : "");
+  if (seconds <= 0) return "." + sideText;
+  return " in " + std::to_string(seconds) + " seconds, " + sideText;
+}
+
+void UpgradesAndLevelUI::commonDataOfTargetScreen() {
+  LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
+  BoostsManager* boosters = hub ? hub->boostsManager.get() : nullptr;
+  if (boosters)
+    boosters->updateBoosts();
+  else
+    services::BoostsManager::get().updateBoosterText();
+
+  if (const GameEconomy* level = GameEconomy::instance) {
+    levelNumber = level->levelNumber;
+    subLevelNumber = level->subLevelNumber;
+    targetLTime = level->targetTime;
+    targetLDishes = level->targetDishes;
+    targetLThumbsUp = level->targetThumbsUp;
+    targetLCoins = level->targetCoins;
+    sideTargetNumber = level->sideTarget;
+    gamePlayNumber = level->gpNumber;
+  }
+  const std::string levelJob =
+      std::to_string(levelNumber) + "-" + std::to_string(subLevelNumber + 1);
+  if (boosters) boosters->showRecomendBoost(levelJob);
+
+  // One lit star per job up to this one.
+  for (auto& s : levelCounterStars)
+    if (GameObject* star = s.get(); star && star->childCount() > 0)
+      star->child(0)->setActive(false);
+  for (size_t i = 0; i < levelCounterStars.size() && int(i) <= subLevelNumber; ++i)
+    if (GameObject* star = levelCounterStars[i].get(); star && star->childCount() > 0)
+      star->child(0)->setActive(true);
+
+  // The job carrying the level's key shows the key; the others their gems.
+  const int keyJob = GameEconomy::instance ? GameEconomy::instance->keyNumber : 0;
+  for (size_t i = 0; i < keysOnLevelTarget.size(); ++i) {
+    const bool key = int(i) == keyJob;
+    setShown(keysOnLevelTarget[i], key);
+    if (GameObject* gem = at(gemsOnLevelTarget, i)) {
+      gem->setActive(!key);
+      if (gem->childCount() > 0) gem->child(0)->setActive(!key);
+    }
+  }
+
+  setText(textForLevelNumber, tr("LEVEL") + " " + levelJob);
+
+  const bool hasSide = sideTargetNumber >= 1 && size_t(sideTargetNumber) < C::sideTargetText.size();
+  if (platform::Image* icon = sideTarget.get()) {
+    icon->gameObject()->setActive(hasSide);
+    if (hasSide && size_t(sideTargetNumber) < sideTargetImages.size())
+      icon->setSprite(sideTargetImages[size_t(sideTargetNumber)]);
+  }
+
+  targetTextForNotification = goalSentence(targetLCoins, targetLDishes, targetLThumbsUp);
+  const int goal = targetLCoins > 0    ? targetLCoins
+                   : targetLDishes > 0 ? targetLDishes
+                                       : targetLThumbsUp;
+  const size_t goalIcon = targetLCoins > 0 ? 0 : targetLDishes > 0 ? 1 : 2;
+  if (goal > 0) {
+    setText(targetText, std::to_string(goal));
+    if (platform::Image* icon = targetImage.get(); icon && goalIcon < targetedIcons.size())
+      icon->setSprite(targetedIcons[goalIcon]);
+  }
+  setShown(timer, targetLTime > 0);
+  timerTextForNotification = timeSentence(targetLTime, hasSide ? sideTargetNumber : 0);
+
+  // The upgrade button, with its hint on the first levels that have one.
+  const bool allUpgraded = hub ? hub->checkIsAllItemsUpgraded() : true;
+  if (levelNumber < kFirstUpgradeLevel || allUpgraded) {
+    HideUpgradeButton();
+  } else {
+    const std::string hintKey = std::string(kUpgradeHintShown) + std::to_string(levelNumber);
+    if (stored(C::upgradeClickedToturial) == 0 ||
+        (stored(hintKey) == 0 && levelNumber <= kLastRepeatedHintLevel)) {
+      store(hintKey, 1);
+      if (Tutorial* tutorial = Tutorial::instance.get()) {
+        tutorial->typeWordOnDialogueOfCharacter(std::string(kUpgradeHint), 0);
+        setShown(tutorial->bgForTutorial, false);
+      }
+    }
+    ActiveUpgradeBtn();
+  }
+
+  cancelInvoke("BoosterTutorialForMap");
+  invoke("BoosterTutorialForMap", kBoosterTutorialDelay);
+
+  setText(notificationText, targetTextForNotification + timerTextForNotification);
+  sound().buttonSound(1);
+  sound().popUpSound(1);
+}
+
+void UpgradesAndLevelUI::BoosterTutorialForMap() {
+  Tutorial* tutorial = Tutorial::instance.get();
+  if (!tutorial) return;
+  for (const MapBoosterStep& step : kMapBoosterSteps) {
+    if (step.level != levelNumber || stored(step.id) != 0) continue;
+    tutorial->sendIDForTutorial(std::string(step.id));
+    setShown(tutorial->okBtn, false);
+    if (GameObject* hand = tutorial->hand.get())
+      if (auto* image = hand->getComponent<platform::Image>()) image->setEnabled(false);
+    setShown(tutorial->dialogueBar, step.id != C::autoServeBoosterTutorialForMap);
+    if (step.id == C::instantCookBoosterTutorialForMap) {
+      platform::log("Instant tutorial Called ");
+      tutorial->SetBarPostion();
+    }
+    return;
+  }
+}
+
+int UpgradesAndLevelUI::getLvlCounter() const {
+  return stored(kPlayCounter);
+}
+void UpgradesAndLevelUI::setLvlCounter(int plays) {
+  store(kPlayCounter, plays);
+}
+
+void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
+  if (sceneNameToLoad.empty()) {
+    sound().buttonSound(1);
+    platform::log("UpgradesAndLevelUI: the target screen has no scene to load");
+    return;
+  }
+  const int plays = getLvlCounter() + 1;
+  setLvlCounter(plays);
+  const auto& remote = services::Preferences::get();
+  const int fromLevel = remote.getLvl_play_interstitial();
+  const int every = remote.getLvl_play_interstitial_counter();
+  platform::log("lvl_play_interstitial " + std::to_string(fromLevel) + " level " +
+                std::to_string(levelNumber) + " counter " + std::to_string(plays) +
+                " lvl_play_interstitial_counter " + std::to_string(every));
+  if (levelNumber >= fromLevel && plays >= every) {
+    platform::log("Displaying Interstitial ... ");
+    setLvlCounter(0);
+    services::AdsManager::get().ShowInterstitial();
+  }
+  if (LevelAndUpgradeManager* hub = levelAndUpgradeManager.get()) hub->upgradeAllITemStatus();
+  sound().buttonSound(1);
+  loadScene(sceneNameToLoad);
+}
+
+void UpgradesAndLevelUI::clickOnShowTargetContent() {
+  sound().buttonSound(1);
+  if (GameObject* caption = captionForShowTarget.get()) caption->setActive(!caption->activeSelf());
+}
+
+void UpgradesAndLevelUI::OffTutorial() {
+  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+}
+
+// ================================================================ the no-job dialog
+
+void UpgradesAndLevelUI::showNoJobAvailableDialogue() {
+  nojobavailibleshown = true;
+  sound().buttonSound(1);
+  sound().popUpSound(1);
+  openDialog(noJobAvaiableDialogue);
+  setShown(uiHut, false);
+}
+
+void UpgradesAndLevelUI::clickOnOkbuttonOfFindJob() {
+  sound().buttonSound(1);
+  sound().popUpSound(1);
+  Ref<GameObject> dialog = noJobAvaiableDialogue;
+  pop(dialog.get(), 1.2f, 1.0f, [dialog] { dialog_helpers::hideWithContainer(dialog.get()); });
+  setShown(uiHut, true);
+}
+
+void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(Ref<GameObject> dialogue) {
+  sound().buttonSound(1);
+  sound().popDownSound(1);
+  Ref<UpgradesAndLevelUI> self(this);
+  pop(dialogue.get(), 1.2f, 0.3f, [self, dialogue] {
+    if (UpgradesAndLevelUI* screen = self.get()) setShown(screen->captionForShowTarget, false);
+    dialog_helpers::hideWithContainer(dialogue.get());
+  });
+  if (dialogue && dialogue.get() == noJobAvaiableDialogue.get()) {
+    cancelInvoke("ShowNextkeyLevel");
+    invoke("ShowNextkeyLevel", kNextKeyLevelDelay);
+  }
+  setShown(uiHut, true);
+}
+
+void UpgradesAndLevelUI::ShowNextkeyLevel() {
+  platform::log("Called to ShownextKeyLEvel() ");
+  LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
+  LevelManager* map =
+      hub && hub->levelManager ? hub->levelManager.get() : LevelManager::instance.get();
+  if (map) map->ClickOnLevelButton();
+}
+
+// ================================================================ upgrade shop
+// The upgrade button of the target screen, the offer windows and the buy dialog.
 
 void UpgradesAndLevelUI::ActiveUpgradeBtn() {
   if (GameObject* play = playButton.get())
@@ -344,13 +467,54 @@ void UpgradesAndLevelUI::ActiveUpgradeBtn() {
       attention->shouldUpgradeButtonAnimate();
 }
 
-bool UpgradesAndLevelUI::IsAnyRecommendationAvailable() {
-  LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
-  UpgradeItemsManager* offers = hub ? hub->upgradeItemsManager.get() : nullptr;
-  return offers && offers->isAnyRecomendationAvailabe();
+void UpgradesAndLevelUI::HideUpgradeButton() {
+  setShown(upgradeButton, false);
+  if (GameObject* play = playButton.get())
+    if (GameObject* place = placeOfPlayButtonmid.get()) play->setPosition(place->position());
 }
 
-// ---------------------------------------------------------------- the buy dialog
+bool UpgradesAndLevelUI::IsAnyRecommendationAvailable() {
+  LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
+  return hub && hub->isAnyRecomendationAvailabe();
+}
+
+void UpgradesAndLevelUI::openUpgradeWindow() {
+  clickOnUpgradeButton(gamePlayNumber);
+}
+
+void UpgradesAndLevelUI::clickOnUpgradeButton(int gpNumber) {
+  platform::log("upgrade button called and gp number is :" + std::to_string(gpNumber));
+  setShown(uiHut, true);
+  LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
+  const BoostsManager* boosters = hub ? hub->boostsManager.get() : nullptr;
+  const bool eventMap = boosters ? boosters->isevent : isEventMap();
+  Tutorial* tutorial = Tutorial::instance.get();
+  if (!eventMap && tutorial) tutorial->offTutorial();
+  if (GameEconomy::instance && GameEconomy::instance->levelNumber == 3 && tutorial)
+    tutorial->sendIDForTutorial(std::string(C::stoveUpgradeTutorial));
+  store(C::upgradeClickedToturial, 1);
+  dialog_helpers::hideWithContainer(targetScreen.get());
+  sound().buttonSound(1);
+  sound().popUpSound(1);
+  const int window = gpNumber == 101 ? 0 : gpNumber;
+  if (GameObject* w = window >= 0 ? at(upgradeWindows, size_t(window)) : nullptr)
+    dialog_helpers::showWithContainer(w);
+  else
+    platform::log("UpgradesAndLevelUI: no offer window for restaurant " + std::to_string(gpNumber));
+  setShown(uiHut, true);
+}
+
+void UpgradesAndLevelUI::clickOnContineuButton() {
+  try {
+    if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+    sound().buttonSound(1);
+    sound().popDownSound(1);
+    for (auto& w : upgradeWindows) setShown(w, false);
+    setShown(uiHut, true);
+  } catch (const std::exception&) {
+    platform::log("click on Continue exception Upgrade and UI");
+  }
+}
 
 int UpgradesAndLevelUI::RequiredGems(int price, int coins) {
   const long long missing = static_cast<long long>(price) - coins;
@@ -434,6 +598,7 @@ void UpgradesAndLevelUI::clickOnBuyUpgradeButton() {
   if (kCoins.get() >= upgradeReqCoins) {
     isPurchasePending = false;
     shouldParentOff = true;
+    sound().upgradeItemSound(1);
     spendCoins(upgradeReqCoins);
     showCoins();
     upgradeClickedItem(*offer);
@@ -460,6 +625,7 @@ void UpgradesAndLevelUI::clickOnBuyUpgradeFromOutOfCurrencyButton() {
     return;
   }
   isPurchasePending = false;
+  sound().upgradeItemSound(1);
   // All the coins go, but never more than the price: coins won since the dialog opened stay.
   const int coinsTaken = coins <= 0 ? 0 : (coins < upgradeReqCoins ? coins : upgradeReqCoins);
   spendCoins(coinsTaken);
@@ -467,6 +633,11 @@ void UpgradesAndLevelUI::clickOnBuyUpgradeFromOutOfCurrencyButton() {
   showCoins();
   showGems();
   upgradeClickedItem(*offer);
+}
+
+void UpgradesAndLevelUI::clickOnCrossButtonOfUpgradeDialogue() {
+  shouldParentOff = true;
+  closeDialogueOfUpgradeDialogue(upgradeItemDialogue);
 }
 
 void UpgradesAndLevelUI::closeDialogueOfUpgradeDialogue(Ref<GameObject> dialogue) {

@@ -13,6 +13,8 @@
 #include "data/game_economy.h"
 #include "kitchen/level_manager.h"
 #include "kitchen/services.h"
+#include "kitchen/tutorial.h"
+#include "kitchen/upgrade_items.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -22,6 +24,7 @@
 #include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
 #include "progression/ticket_manager.h"
+#include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
 
 using platform::Engine;
@@ -85,9 +88,10 @@ TEST_F(MapScreen, TheInformationDialogSaysWhyALevelCannotOpen) {
        "remaining keys!!!",
        false},
       {[&] { map().ShowWhyLevelCantOpen(8, false); },
-       "You need 8 keys to play this level, You've 3 keys, Play the previous levels to find the "
+       "You need 8 keys to open new World, You've 3 keys, Play the previous levels to find the "
        "remaining keys!!!",
        false},
+      {[&] { screen->clickOnCupCakeMaker(); }, "Unlocks at Level 12!", false},
       {[&] { map().ShowWhyLevelCantOpenAssetBundle(); }, "Asset Downloading Required", false},
       {[&] { map().showEnergyLowMsg(); },
        "You don't have enough energy to play this level, Get some energy!!!", true},
@@ -272,6 +276,403 @@ TEST_F(MapScreen, TheEventMapOpensAfterFifteenLevelsWithItsContentHere) {
   engine.runFrame();
   EXPECT_EQ(built, "LoadingScene");
   C::sceneName.clear();
+}
+
+namespace {
+
+struct RecordingAds final : services::AdsManager {
+  int requests = 0;
+  RecordingAds() { install(this); }
+  ~RecordingAds() override { uninstall(this); }
+  void ShowInterstitial() override { ++requests; }
+};
+
+struct RemoteSettings final : services::Preferences {
+  int fromLevel = 2, every = 2;
+  bool eventAd = true;
+  RemoteSettings() { install(this); }
+  ~RemoteSettings() override { uninstall(this); }
+  bool getShow_exit_interstitial() const override { return false; }
+  int getLvl_play_interstitial() const override { return fromLevel; }
+  int getLvl_play_interstitial_counter() const override { return every; }
+  bool getCan_show_event_play_interstitail() const override { return eventAd; }
+};
+
+struct RecordingDownloads final : services::AddressableManager {
+  bool running = false, fromEventButton = false, fromDownloadButton = false;
+  int eventDownloads = 0;
+  std::vector<std::string> requested;
+  platform::Ref<GameObject> button;
+  platform::Ref<Image> bar;
+  RecordingDownloads() { install(this); }
+  ~RecordingDownloads() override { uninstall(this); }
+  void callforDownLoads(bool, const std::string& scene) override { requested.push_back(scene); }
+  bool getDownloadTargetReach_Btn() const override { return false; }
+  void setDownloadTargetReach_Btn(bool) override {}
+  void setProgressBarImage(platform::Ref<Image> image) override { bar = image; }
+  bool getDownloadInProgress() const override { return running; }
+  void setDownloadFromEventBtn(bool on) override { fromEventButton = on; }
+  void DownloadAssets_Of_Event() override {
+    ++eventDownloads;
+    running = true;
+  }
+  bool getDownloadFromAsset_Btn() const override { return fromDownloadButton; }
+  void setDownloadFromAsset_Btn(bool on) override { fromDownloadButton = on; }
+  void setDownLoadBtnRef(platform::Ref<GameObject> b) override { button = b; }
+};
+
+class RecordingTutorial : public Tutorial {
+ public:
+  std::vector<std::string> sent;
+  void sendIDForTutorial(const std::string& id) override { sent.push_back(id); }
+};
+
+class ChosenLevel : public Level {
+ public:
+  int taps = 0;
+  void selectLevel() override { ++taps; }
+};
+
+// The target screen with its play and upgrade buttons, job rewards, a hub and an offer list with
+// one offer of restaurant 0 that is not complete.
+class TargetScreen : public MapScreen {
+ protected:
+  LevelAndUpgradeManager* hub = nullptr;
+  UpgradeItems* offer = nullptr;
+  GameObject* upgrade = nullptr;
+  GameObject* play = nullptr;
+  GameObject* besideUpgrade = nullptr;
+  GameObject* middle = nullptr;
+  std::vector<GameObject*> keys, gems;
+
+  void SetUp() override {
+    MapScreen::SetUp();
+    hub = engine.createObject("Hub").addComponent<LevelAndUpgradeManager>();
+    screen->levelAndUpgradeManager = hub;
+    auto* offers = engine.createObject("Offers").addComponent<UpgradeItemsManager>();
+    hub->upgradeItemsManager = offers;
+    offer = engine.createObject("Offer").addComponent<UpgradeItems>();
+    offer->tableNumber = 0;
+    offer->isUnlocked = true;
+    offers->upgradeItems.emplace_back(offer);
+    GameObject& box = engine.createObject("TargetBox", &engine.createObject("Screens"));
+    GameObject& target = engine.createObject("Target", &box);
+    screen->targetScreen = &target;
+    upgrade = &engine.createObject("Upgrade", &target);
+    upgrade->setActive(false);
+    screen->upgradeButton = upgrade;
+    play = &engine.createObject("Play", &target);
+    screen->playButton = play;
+    besideUpgrade = &engine.createObject("Beside", &target);
+    besideUpgrade->setPosition({150, 0, 0});
+    screen->placeOfPlayButton = besideUpgrade;
+    middle = &engine.createObject("Middle", &target);
+    screen->placeOfPlayButtonmid = middle;
+    for (int j = 0; j < 3; ++j) {
+      keys.push_back(&engine.createObject("Key", &target));
+      gems.push_back(&engine.createObject("Gems", &target));
+      engine.createObject("Sparkle", gems.back());
+      screen->keysOnLevelTarget.emplace_back(keys.back());
+      screen->gemsOnLevelTarget.emplace_back(gems.back());
+    }
+    economy->targetCoins = 100;
+  }
+
+  void openLevel(int level, int job = 0) {
+    economy->levelNumber = level;
+    economy->subLevelNumber = job;
+    screen->showTargetScreen();
+  }
+};
+
+}  // namespace
+
+TEST_F(TargetScreen, ThePlayButtonCountsPlaysAndAsksForAnAdByTheRemoteRule) {
+  RecordingAds ads;
+  RemoteSettings remote;
+  map().setSceneNameToLoad("Table 0");
+  struct Play {
+    int level, counterAfter, ads;
+  };
+  // Defaults 2 and 2: plays below level 2 count but never ask; from level 2 every second play.
+  const Play defaults[] = {{1, 1, 0}, {1, 2, 0}, {2, 0, 1}, {2, 1, 1}, {5, 0, 2}};
+  for (const Play& p : defaults) {
+    SCOPED_TRACE(p.level);
+    openLevel(p.level);
+    screen->clickOnPlayButtonOfTargetScreen();
+    EXPECT_EQ(stored("lvlCounter_burger"), p.counterAfter);
+    EXPECT_EQ(ads.requests, p.ads);
+    EXPECT_EQ(C::sceneName, "Table 0");
+  }
+  remote.fromLevel = 10;
+  remote.every = 3;
+  store("lvlCounter_burger", 0);
+  const Play fromTen[] = {{9, 1, 2}, {9, 2, 2}, {9, 3, 2}, {10, 0, 3}};
+  for (const Play& p : fromTen) {
+    SCOPED_TRACE(p.level);
+    openLevel(p.level);
+    screen->clickOnPlayButtonOfTargetScreen();
+    EXPECT_EQ(stored("lvlCounter_burger"), p.counterAfter);
+    EXPECT_EQ(ads.requests, p.ads);
+  }
+  C::sceneName.clear();
+}
+
+TEST_F(TargetScreen, TheUpgradeButtonAndItsHintShowByLevelAndWhatWasSeen) {
+  GameObject& tutorialObject = engine.createObject("Tutorial");
+  auto* tutorial = tutorialObject.addComponent<Tutorial>();
+  GameObject& frame = engine.createObject("Frame", &tutorialObject);
+  frame.addComponent<Image>();
+  tutorial->bgForTutorial = &frame;
+  GameObject& bar = engine.createObject("Bar", &tutorialObject);
+  tutorial->dialogueBar = &bar;
+  tutorial->textOfCharecter = engine.createObject("Text", &bar).addComponent<Text>();
+  tutorial->objectsForTutorial.emplace_back(upgrade);
+  upgrade->addComponent<Image>();
+
+  struct Case {
+    int level;
+    bool upgradeTapped, hintSeenHere, complete;
+    bool button, hint;
+  };
+  const Case cases[] = {
+      {3, false, false, false, false, false},  // never before level 4
+      {4, false, false, false, true, true},    // the upgrade button not tapped yet
+      {4, false, true, false, true, true},     // ... on every level, seen or not
+      {5, true, false, false, true, true},     // up to level 8 once per level
+      {8, true, true, false, true, false},
+      {9, true, false, false, true, false},  // from level 9 only until the first tap
+      {9, false, true, false, true, true},
+      {12, false, false, true, false, false},  // nothing left to upgrade
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    store(C::upgradeClickedToturial, c.upgradeTapped ? 1 : 0);
+    store("isThisLEvelUpgradeClicked" + std::to_string(c.level), c.hintSeenHere ? 1 : 0);
+    offer->isUpgradedComplete = c.complete;
+    bar.setActive(false);
+    upgrade->setActive(!c.button);
+    openLevel(c.level);
+    EXPECT_EQ(upgrade->activeSelf(), c.button);
+    EXPECT_EQ(play->position(), c.button ? besideUpgrade->position() : middle->position());
+    EXPECT_EQ(bar.activeSelf(), c.hint);
+    if (c.hint) {
+      EXPECT_EQ(tutorial->textOfCharecter->text(), "Tap on Upgrade Button");
+      EXPECT_EQ(stored("isThisLEvelUpgradeClicked" + std::to_string(c.level)), 1);
+      EXPECT_FALSE(frame.activeSelf());
+    }
+  }
+}
+
+TEST_F(TargetScreen, TheJobWithTheKeyShowsItAndTheOthersTheirGems) {
+  economy->keyNumber = 1;
+  openLevel(6);
+  for (size_t j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(keys[j]->activeSelf(), j == 1);
+    EXPECT_EQ(gems[j]->activeSelf(), j != 1);
+    EXPECT_EQ(gems[j]->child(0)->activeSelf(), j != 1);
+  }
+}
+
+TEST_F(TargetScreen, BoosterStepsStartOnTheirLevelsOnceWhenTheScreenHasSettled) {
+  GameObject& tutorialObject = engine.createObject("Tutorial");
+  auto* tutorial = tutorialObject.addComponent<RecordingTutorial>();
+  GameObject& bar = engine.createObject("Bar", &tutorialObject);
+  GameObject& ok = engine.createObject("OK", &tutorialObject);
+  GameObject& hand = engine.createObject("Hand", &tutorialObject);
+  auto* handImage = hand.addComponent<Image>();
+  tutorial->dialogueBar = &bar;
+  tutorial->okBtn = &ok;
+  tutorial->hand = &hand;
+  struct Case {
+    int level;
+    std::string step;  // empty: none
+    bool done, barShown;
+  };
+  const Case cases[] = {
+      {10, "noBurnBoosterTutorialForMap", false, true},
+      {9, "instantCookBoosterTutorialForMap", false, true},
+      {17, "noAngryBoosterTutorialForMap", false, true},
+      {11, "doubleCoinBoosterTutorialForMap", false, true},
+      {19, "autoServeBoosterTutorialForMap", false, false},
+      {10, "", true, false},  // already shown
+      {12, "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    tutorial->sent.clear();
+    bar.setActive(false);
+    ok.setActive(true);
+    handImage->setEnabled(true);
+    store("noBurnBoosterTutorialForMap", c.done ? 1 : 0);
+    openLevel(c.level);
+    engine.advance(0.3);
+    EXPECT_TRUE(tutorial->sent.empty());
+    engine.advance(0.2);
+    if (c.step.empty()) {
+      EXPECT_TRUE(tutorial->sent.empty());
+      continue;
+    }
+    EXPECT_EQ(tutorial->sent, std::vector<std::string>{c.step});
+    EXPECT_FALSE(ok.activeSelf());
+    EXPECT_FALSE(handImage->enabled());
+    EXPECT_EQ(bar.activeSelf(), c.barShown);
+  }
+}
+
+TEST_F(MapScreen, TheEndOfMapBoardOpensOnceAtExactlyItsLevelsAndKeys) {
+  GameObject& board = engine.createObject("ComingUp", dialogs);
+  board.setActive(false);
+  screen->comingUpDialogue = &board;
+  screen->parentDialoug = dialogs;
+  struct Case {
+    int levels, keys, shownBefore;
+    bool opens;
+  };
+  const Case cases[] = {
+      {175, 175, 0, true}, {175, 174, 0, false}, {176, 175, 0, false}, {175, 175, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.levels) + "/" + std::to_string(c.keys));
+    store(C::levelNumber, c.levels);
+    store(C::keyValue, c.keys);
+    store("ISComingDialogueShown_20", c.shownBefore);
+    board.setActive(false);
+    info->setActive(true);  // another dialog is up: it closes for the board
+    dialogs->setActive(true);
+    screen->start();
+    EXPECT_EQ(board.activeSelf(), c.opens);
+    EXPECT_EQ(info->activeSelf(), !c.opens);
+    EXPECT_EQ(stored("ISComingDialogueShown_20"), c.opens ? 1 : c.shownBefore);
+  }
+}
+
+TEST_F(MapScreen, TheNoJobDialogsCrossOpensTheNextKeyLevelButItsOkDoesNot) {
+  GameObject& noJob = engine.createObject("NoJob", dialogs);
+  screen->noJobAvaiableDialogue = &noJob;
+  auto* levels = engine.createObject("Levels").addComponent<LevelManager>();
+  auto* next = engine.createObject("Level 1").addComponent<ChosenLevel>();
+  levels->level.emplace_back(next);
+  LevelManager::levelNumberWithKey = 0;
+  engine.runFrame();  // the level map starts
+
+  map().showNoJobAvailableDialogue();
+  screen->clickOnOkbuttonOfFindJob();
+  EXPECT_TRUE(hut->activeSelf());
+  engine.advance(1);
+  EXPECT_FALSE(noJob.activeSelf());
+  EXPECT_EQ(next->taps, 0);
+
+  map().showNoJobAvailableDialogue();
+  screen->clickOnCrossButtonOfDialogue(&noJob);
+  EXPECT_TRUE(hut->activeSelf());
+  engine.advance(0.45);
+  EXPECT_EQ(next->taps, 0);
+  engine.advance(0.1);
+  EXPECT_EQ(next->taps, 1);
+  EXPECT_FALSE(noJob.activeSelf());
+}
+
+TEST_F(MapScreen, TheComingUpBoardAnswersOnlyAtExactlyFortyLevels) {
+  GameObject& board = engine.createObject("ComingUp", dialogs);
+  screen->comingUpDialogue = &board;
+  for (auto [levels, opens] : {std::pair{39, false}, {40, true}, {41, false}}) {
+    board.setActive(false);
+    store(C::levelNumber, levels);
+    screen->clickOnComingUpBoard();
+    EXPECT_EQ(board.activeSelf(), opens) << levels;
+  }
+}
+
+TEST_F(MapScreen, GiftLabelsShowTheKeysStillMissing) {
+  Text* needed = engine.createObject("Needed").addComponent<Text>();
+  Text* held = engine.createObject("Held").addComponent<Text>();
+  screen->requiredKeysTextForGiftInfo = needed;
+  screen->totalKeysForGiftInfol = held;
+  store(C::keyValue, 7);
+  screen->giftInformationsShow(12);
+  EXPECT_EQ(needed->text(), "5");
+  EXPECT_EQ(held->text(), "7");
+  screen->giftInformationsShow(6);  // more than enough: none missing
+  EXPECT_EQ(needed->text(), "0");
+  platform::prefs().setString(C::selectedEventName, "Winter");
+  store("LetterValueOfEventsWinter", 3);
+  screen->letterGiftInformationsShow(8);
+  EXPECT_EQ(needed->text(), "5");
+  EXPECT_EQ(held->text(), "3");
+}
+
+TEST_F(MapScreen, TheEventButtonDownloadsTheMissingPackOnceAndOnlyOnline) {
+  RecordingDownloads downloads;
+  RecordingAds ads;
+  RemoteSettings remote;
+  GameObject& progressBox = engine.createObject("DownloadBox");
+  GameObject& progress = engine.createObject("Progress", &progressBox);
+  progressBox.setActive(false);
+  progress.setActive(false);
+  screen->downloadProgress = &progress;
+  screen->downloadBar = engine.createObject("Bar", &progress).addComponent<Image>();
+  store(C::levelNumber, 20);
+
+  screen->LoadEventMap();
+  EXPECT_TRUE(downloads.fromEventButton);
+  EXPECT_EQ(downloads.eventDownloads, 1);
+  EXPECT_EQ(downloads.bar.get(), screen->downloadBar.get());
+  EXPECT_TRUE(progress.activeInHierarchy());
+  screen->LoadEventMap();  // tapped again while it runs: the same download goes on
+  EXPECT_EQ(downloads.eventDownloads, 1);
+  EXPECT_EQ(C::sceneName, "");
+
+  // The download ends and the content manager enters the map; the setting can hold the ad back.
+  remote.eventAd = false;
+  store("EventAssetDownLoaded", 1);
+  screen->LoadEventMap();
+  EXPECT_EQ(C::sceneName, "EventMap");
+  EXPECT_EQ(ads.requests, 0);
+  C::sceneName.clear();
+
+  store("EventAssetDownLoaded", 0);
+  engine.setOnline(false);
+  screen->LoadEventMap();
+  EXPECT_EQ(downloads.eventDownloads, 1);
+  ASSERT_FALSE(engine.toasts().empty());
+  EXPECT_EQ(engine.toasts().back().text, "Please connect to internet for download new content: ");
+  engine.setOnline(true);
+}
+
+TEST_F(MapScreen, ARestaurantDownloadButtonStartsOneDownloadAtATime) {
+  RecordingDownloads downloads;
+  GameObject& button = engine.createObject("Download Table 4");
+  engine.setOnline(false);
+  screen->DownLoadAssetBundle("Table 4", &button);
+  EXPECT_TRUE(downloads.requested.empty());
+  EXPECT_EQ(engine.toasts().back().text, "Please connect to internet for download new content: ");
+  engine.setOnline(true);
+  screen->DownLoadAssetBundle("Table 4", &button);
+  EXPECT_EQ(downloads.requested, std::vector<std::string>{"Table 4"});
+  EXPECT_EQ(downloads.button.get(), &button);
+  screen->DownLoadAssetBundle("Table 5", &button);
+  EXPECT_EQ(downloads.requested, std::vector<std::string>{"Table 4"});
+  EXPECT_EQ(engine.toasts().back().text, "Downloading is in Progress Please wait ");
+}
+
+TEST_F(MapScreen, TheKeyExplanationPopsInAndOut) {
+  GameObject& panel = engine.createObject("KeyConcept");
+  GameObject& content = engine.createObject("Content", &panel);
+  panel.setActive(false);
+  screen->keyConcept = &panel;
+  engine.setTimeScale(0);  // real time: a booster tap may have stopped the game
+  screen->ShowkeyConcept();
+  EXPECT_TRUE(panel.activeSelf());
+  engine.advance(0.45);
+  EXPECT_FLOAT_EQ(content.localScale().x, 1.0f);
+  screen->CloseKeyConcept();
+  engine.advance(0.25);
+  EXPECT_TRUE(panel.activeSelf());
+  engine.advance(0.1);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_NEAR(content.localScale().x, 0.3f, 1e-4);
+  engine.setTimeScale(1);
 }
 
 TEST(AchievmentAndMissionHandler, CountersReadTheirKeysAndAddOnWrite) {

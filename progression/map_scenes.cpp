@@ -1,0 +1,966 @@
+#include "progression/map_scenes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/game_constants.h"
+#include "kitchen/cup_cake_handler.h"
+#include "kitchen/level_manager.h"
+#include "kitchen/rescue_items.h"
+#include "kitchen/tutorial.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "progression/boosts.h"
+#include "progression/boosts_manager.h"
+#include "progression/energy_handler.h"
+#include "progression/free_gem_reward_handler.h"
+#include "progression/gift.h"
+#include "progression/level_and_upgrade_manager.h"
+#include "progression/no_angry_customer_boost.h"
+#include "progression/ticket_manager.h"
+#include "progression/upgrade_items_manager.h"
+#include "progression/upgrades_and_level_ui.h"
+
+using platform::GameObject;
+using platform::Image;
+using platform::Text;
+using platform::Vec3;
+using C = GameConstants;
+
+namespace {
+
+// ================================================================================================
+// Designer values of the "Levels Upgrades" and "EventMap" scenes. Positions are world positions on
+// a 1920 x 1080 screen centred on the origin (y up; the level path climbs upwards and scrolls);
+// pictures are sprite names of the map's atlas.
+// ================================================================================================
+
+// ---- The level map's buttons: one per level of the level data, in map order.
+constexpr int kMapLevels = 160;
+struct RestaurantRange {
+  int first, last;  // the map levels the restaurant owns
+  const char* scene;
+  bool fromContentPack;  // its scene is downloaded on demand
+};
+constexpr std::array<RestaurantRange, 6> kRestaurants = {{
+    {1, 15, "Table 0", false},
+    {16, 35, "Table 1", false},
+    {36, 55, "Table 2", false},
+    {56, 95, "Table 3", true},
+    {96, 135, "Table 4", true},
+    {136, 160, "Table 5", true},
+}};
+// The locked buttons and the keys each needs: the first level of every restaurant after the
+// burgers (the level data is designed so that the levels below can give these keys).
+struct Gate {
+  int level, keys;
+};
+constexpr std::array<Gate, 5> kLevelGates = {{{16, 12}, {36, 30}, {56, 48}, {96, 84}, {136, 120}}};
+
+// ---- The event map's buttons: 30 levels of the summer restaurant, letters in place of keys.
+constexpr int kEventLevels = 30;
+constexpr const char* kEventScene = "summerSeason";
+constexpr const char* kEventName = "EventTable";  // the event whose progress the buttons read
+constexpr int kEventRestaurant = 101;
+constexpr std::array<Gate, 2> kEventGates = {{{11, 8}, {21, 16}}};
+
+// ---- The path of level buttons: rows of five, back and forth, climbing.
+constexpr int kButtonsPerRow = 5;
+constexpr Vec3 kFirstButtonAt = {-600, -380, 0};
+constexpr float kButtonColumnStep = 300;
+constexpr float kButtonRowStep = 200;
+constexpr const char* kCompleteStone = "levelStoneDone";
+constexpr const char* kNextStone = "levelStoneNext";
+constexpr const char* kLockedStone = "levelStoneLocked";
+constexpr const char* kKeyIcon = "levelKey";
+constexpr const char* kLetterIcon = "eventLetter";
+constexpr const char* kStarSprite = "levelStar";
+
+// ---- Coins and gems that fly to the bars after a won level.
+constexpr int kFlyingCoins = 6;
+constexpr int kFlyingGems = 3;
+constexpr float kFlyingIconSpread = 40;  // x distance between the icons' start places
+
+// ---- The top bar.
+constexpr Vec3 kCoinBarAt = {-560, 490, 0};
+constexpr Vec3 kGemBarAt = {-260, 490, 0};
+constexpr Vec3 kEnergyBarAt = {40, 490, 0};
+constexpr Vec3 kKeysAt = {340, 490, 0};
+constexpr Vec3 kCupCakeCountAt = {600, 490, 0};
+constexpr Vec3 kShopButtonAt = {860, 490, 0};
+constexpr Vec3 kMenuButtonAt = {-860, 490, 0};
+constexpr Vec3 kEventButtonAt = {860, 330, 0};
+constexpr Vec3 kMissionsButtonAt = {860, 170, 0};
+constexpr Vec3 kNewsButtonAt = {860, 10, 0};
+constexpr Vec3 kKeyInfoButtonAt = {340, 400, 0};
+constexpr Vec3 kBackButtonAt = {-860, 490, 0};  // the event map's way back
+
+// ---- Energy: the maximum (also the first-run grant), minutes per refilled energy, gems per
+// missing energy.
+constexpr int kMaxEnergy = 5;
+constexpr int kEnergyRefillMinutes = 20;
+constexpr int kGemsPerEnergy = 10;
+
+// ---- The cupcake maker (level map only; it bakes while 10 levels or fewer are done).
+constexpr Vec3 kCupCakeMakerAt = {-820, -120, 0};
+constexpr int kCupCakeBatchMinutes = 30;
+constexpr int kCupCakeMakerUpgradeGems = 50;
+constexpr int kCupCakeInstantDeliveryGems = 10;
+constexpr int kCupCakeMakerLastLevel = 10;  // above this many levels done the maker shows its lock
+constexpr const char* kCupCakeMakerSprite = "cupCakeMaker";
+
+// ---- Target screen.
+const std::vector<std::string> kGoalIcons = {"targetCoins", "targetDishes", "targetThumbsUp"};
+const std::vector<std::string> kSideTargetIcons = {"", "sideNoAngry", "sideNoBurn", "sideNoBin"};
+constexpr int kJobsPerLevel = 3;
+constexpr Vec3 kPlayButtonBesideUpgrade = {150, -330, 0};
+constexpr Vec3 kPlayButtonMiddle = {0, -330, 0};
+constexpr Vec3 kUpgradeButtonAt = {-150, -330, 0};
+constexpr std::array<Vec3, 3> kBoosterPlaces = {{{-250, -150, 0}, {0, -150, 0}, {250, -150, 0}}};
+
+// ---- Booster buttons, by power-up number (no angry, no burn, instant cook, double coins, auto
+// serve): their names, unlocked looks and the level-job texts on which they are recommended.
+struct BoosterButton {
+  const char* name;
+  const char* unlockedLook;
+  const char* description;  // phrase of the buy dialog
+  std::vector<std::string> recommendedOn;
+};
+const std::array<BoosterButton, 5> kBoosterButtons = {{
+    {"No Angry",
+     "boosterNoAngry",
+     "No Angry Booster will keep your customers always happy",
+     {"17-1"}},
+    {"No Burn",
+     "boosterNoBurn",
+     "NO Burn Booster will keep your food never getting burned again",
+     {"10-1"}},
+    {"Instant Cook",
+     "boosterInstantCook",
+     "Quick Cook Booster will cook your food instantly",
+     {"9-1"}},
+    {"Double Coins",
+     "boosterDoubleCoins",
+     "Double Coin Booster will double your earned coins",
+     {"11-1"}},
+    {"Auto Serve",
+     "boosterAutoServe",
+     "Auto Serve Booster Will serve your food automatically",
+     {"19-1"}},
+}};
+constexpr Vec3 kBoosterIconsAt = {-860, 250, 0};  // the head-up slots (used in levels)
+constexpr float kBoosterSlotStep = 120;           // y distance between those slots
+
+// ---- Upgrade shop: one offer window per restaurant number 0 to 7 (the event map: one, the
+// summer restaurant's); offers in rows of four.
+constexpr int kLevelMapWindows = 8;
+constexpr int kOffersPerRow = 4;
+constexpr Vec3 kFirstOfferAt = {-540, 250, 0};
+constexpr float kOfferColumnStep = 360;
+constexpr float kOfferRowStep = 230;
+const std::vector<std::string> kPriceLooks = {"offerPriceLocked", "offerPriceAvailable",
+                                              "offerPriceTooDear"};
+constexpr int kShortfallTexts = 7;
+
+// ---- Restaurants downloaded on demand: their download buttons and the key labels on their signs.
+constexpr std::array<const char*, 3> kDownloadScenes = {"Table 3", "Table 4", "Table 5"};
+
+// ---- Tutorial objects by the index the map's steps use: 0 and 1 the upgrade button, 2 and 3 the
+// burger restaurant's stove and plate offers, 4 the offer window's continue button, 5 and 6 the
+// buy dialog's buy button, 7 unused, 8 the play button, 9 to 13 the booster buttons (no burn,
+// instant cook, no angry, double coins, auto serve), 14 the get-free button, 15 and 16 the event
+// map's status and claim buttons.
+constexpr std::array<const char*, 17> kTutorialObjects = {
+    "Upgrade",      "Upgrade",    "Patty Stove", "Burger Plate", "Continue",     "Buy",
+    "Buy",          "",           "Play",        "No Burn",      "Instant Cook", "No Angry",
+    "Double Coins", "Auto Serve", "Get Free",    "Event Status", "Event Claim"};
+constexpr Vec3 kDialogueBarRight = {420, -300, 0};
+constexpr Vec3 kDialogueBarLeft = {-420, -300, 0};
+
+// ================================================================================================
+
+std::string num(int n) {
+  return std::to_string(n);
+}
+
+int requiredFor(const Gate* first, const Gate* last, int level) {
+  for (const Gate* g = first; g != last; ++g)
+    if (g->level == level) return g->keys;
+  return 0;
+}
+
+const RestaurantRange& restaurantOf(int level) {
+  for (const RestaurantRange& r : kRestaurants)
+    if (level >= r.first && level <= r.last) return r;
+  return kRestaurants.back();
+}
+
+Vec3 pathPlace(int index) {
+  const int row = index / kButtonsPerRow;
+  int column = index % kButtonsPerRow;
+  if (row % 2 == 1) column = kButtonsPerRow - 1 - column;
+  return {kFirstButtonAt.x + kButtonColumnStep * float(column),
+          kFirstButtonAt.y + kButtonRowStep * float(row), 0};
+}
+
+class Builder {
+ public:
+  Builder(platform::Engine& e, bool eventMap) : engine_(e), eventMap_(eventMap) {}
+
+  void build() {
+    hub_ = object("LevelAndUpgradeManager", nullptr).addComponent<LevelAndUpgradeManager>();
+    map_ = &object("Map", nullptr);  // the world first: the interface is drawn over it
+    buildScreen();
+    buildTopBar();
+    buildLevels();
+    buildShop();  // beneath the target screen and the dialogs that open over it
+    buildTargetScreen();
+    buildBoosters();
+    buildDialogs();
+    buildEnergy();
+    if (!eventMap_) {
+      buildCupCakeMaker();
+      buildRestaurantSigns();
+      hub_->giftManager = object("GiftManager", nullptr).addComponent<GiftManager>();
+      hub_->giftManager->levelAndUpgradeMAnager = hub_;
+    }
+    hub_->ticketManager = object("TicketManager", nullptr).addComponent<TicketManager>();
+    buildTutorial();
+  }
+
+ private:
+  platform::Engine& engine_;
+  bool eventMap_;
+  LevelAndUpgradeManager* hub_ = nullptr;
+  UpgradesAndLevelUI* ui_ = nullptr;
+  GameObject* canvas_ = nullptr;
+  GameObject* dialogs_ = nullptr;
+  GameObject* keyIcon_ = nullptr;
+  GameObject* map_ = nullptr;
+  std::vector<GameObject*> built_;  // every named object, for the tutorial list
+
+  GameObject& object(const std::string& name, GameObject* parent, Vec3 at = {}) {
+    GameObject& o = engine_.createObject(name, parent);
+    o.setPosition(at);
+    built_.push_back(&o);
+    return o;
+  }
+  GameObject* named(const std::string& name) const {
+    for (GameObject* o : built_)
+      if (o->name() == name) return o;
+    return nullptr;
+  }
+  Text* text(GameObject& parent, const std::string& name, const std::string& shown = {}) {
+    return object(name, &parent, parent.position()).addComponent<Text>(shown);
+  }
+  Image* image(GameObject& parent, const std::string& name, const std::string& sprite = {}) {
+    return object(name, &parent, parent.position()).addComponent<Image>(sprite);
+  }
+  GameObject& button(GameObject& parent, const std::string& name, std::function<void()> onTap,
+                     Vec3 at) {
+    GameObject& o = object(name, &parent, at);
+    o.addComponent<Image>(name + "Button");
+    o.addComponent<platform::Button>()->addListener(std::move(onTap));
+    return o;
+  }
+  GameObject& button(GameObject& parent, const std::string& name, std::function<void()> onTap) {
+    return button(parent, name, std::move(onTap), parent.position());
+  }
+  // A hidden object under `parent` whose container covers the screen while it is open (what is
+  // drawn beneath takes no taps, the dialog's own buttons do).
+  GameObject& container(const std::string& name) {
+    GameObject& box = object(name, canvas_);
+    box.addComponent<Image>("dialogShade");
+    box.addComponent<platform::Blocker>();
+    box.setActive(false);
+    return box;
+  }
+  GameObject& dialog(GameObject& box, const std::string& name) {
+    GameObject& d = object(name, &box);
+    d.addComponent<Image>(name + "Panel");
+    d.setActive(false);
+    return d;
+  }
+  // A bar icon with its bump and its balance text.
+  Image* bar(GameObject& parent, const std::string& name, const std::string& sprite, Vec3 at,
+             Text** count) {
+    GameObject& o = object(name, &parent, at);
+    auto* icon = o.addComponent<Image>(sprite);
+    o.addComponent<platform::SpriteAnimator>()->setDefaultClip("bump");
+    *count = text(o, "Count");
+    return icon;
+  }
+
+  // ------------------------------------------------------------------------------ screen
+
+  void buildScreen() {
+    canvas_ = &object("Canvas", nullptr);
+    ui_ = canvas_->addComponent<UpgradesAndLevelUI>();
+    ui_->levelAndUpgradeManager = hub_;
+    hub_->upgradesAndLevelUI = ui_;
+    hub_->upgradeItemsManager =
+        object("UpgradeItemsManager", nullptr).addComponent<UpgradeItemsManager>();
+    hub_->upgradeItemsManager->levelAndUpgradeManager = hub_;
+  }
+
+  void buildTopBar() {
+    GameObject& hut = object("Hut", canvas_);
+    ui_->uiHut = &hut;
+    Text* count = nullptr;
+    ui_->coinsForShowOnBar.emplace_back(bar(hut, "Coins", "coinBar", kCoinBarAt, &count));
+    ui_->textForCoins.emplace_back(count);
+    ui_->gemsForShowOnBar.emplace_back(bar(hut, "Gems", "gemBar", kGemBarAt, &count));
+    ui_->textForGems.emplace_back(count);
+
+    GameObject& keys = object("Keys", &hut, kKeysAt);
+    keyIcon_ = &object("Icon", &keys, kKeysAt);
+    keyIcon_->addComponent<Image>(eventMap_ ? kLetterIcon : kKeyIcon);
+    ui_->totalKeysForGiftInfol = text(keys, "Held");
+    ui_->requiredKeysTextForGiftInfo = text(keys, "Needed");
+
+    UpgradesAndLevelUI* ui = ui_;
+    button(
+        hut, "Shop", [ui] { ui->clickOnShopButton(); }, kShopButtonAt);
+    button(
+        hut, "Missions", [ui] { ui->clickOnAchievmentButton(); }, kMissionsButtonAt);
+    button(
+        hut, "Key Info", [ui] { ui->ShowkeyConcept(); }, kKeyInfoButtonAt);
+    if (eventMap_) {
+      button(
+          hut, "Back", [ui] { ui->LoadPerviousScene(); }, kBackButtonAt);
+    } else {
+      button(
+          hut, "Menu", [ui] { ui->GoToMainMenu(); }, kMenuButtonAt);
+      button(
+          hut, "Event", [ui] { ui->LoadEventMap(); }, kEventButtonAt);
+      button(
+          hut, "News", [ui] { ui->ShowChristmasDialogue(); }, kNewsButtonAt);
+    }
+
+    // The download progress of a restaurant or of the event map.
+    GameObject& progressBox = object("DownloadBox", canvas_);
+    GameObject& progress = object("DownloadProgress", &progressBox);
+    ui_->downloadProgress = &progress;
+    ui_->downloadBar = image(progress, "Bar", "downloadBar");
+    text(*ui_->downloadBar->gameObject(), "Percent");
+    progress.setActive(false);
+    progressBox.setActive(false);
+  }
+
+  // ------------------------------------------------------------------------------ level buttons
+
+  void levelLooks(Level& b, GameObject& o, int n, int keysNeeded) {
+    b.selfImage = o.addComponent<Image>(kLockedStone);
+    // Taps count once the button's refresh has opened it (the next level and those done).
+    o.addComponent<platform::Button>()->setInteractable(false);
+    GameObject& stars = object("Stars", &o, o.position());
+    for (int s = 0; s < kJobsPerLevel; ++s) {
+      GameObject& star = object("Star " + num(s + 1), &stars, o.position());
+      star.addComponent<Image>(kStarSprite);
+      star.setActive(false);
+    }
+    b.starParent = &stars;
+    for (auto [field, name] : {std::pair{&b.profilePic, "Profile"}, std::pair{&b.circle, "Circle"},
+                               std::pair{&b.particles, "Particles"}}) {
+      GameObject& part = object(name, &o, o.position());
+      part.setActive(false);
+      *field = &part;
+    }
+    GameObject& label = object("Text", &o, o.position());
+    label.addComponent<Text>(num(n));
+    label.setActive(false);
+    b.text = &label;
+    GameObject& key = object("Key", &o, o.position());
+    key.addComponent<Image>(eventMap_ ? kLetterIcon : kKeyIcon);
+    key.addComponent<platform::SpriteAnimator>()->setDefaultClip("keyIdle");
+    key.setActive(false);
+    b.keyObject = &key;
+    b.keyConcept = keyIcon_;
+    b.completeLevelStone = kCompleteStone;
+    b.unlockLevelStone = kNextStone;
+    b.lockImage = kLockedStone;
+    if (keysNeeded > 0) {
+      b.slotKeys = keysNeeded;
+      b.keyStatus = text(o, "Key Status");
+    }
+  }
+
+  void buildLevels() {
+    auto* levels = object("LevelManager", nullptr).addComponent<LevelManager>();
+    levels->levelAndUpgradeManager = hub_;
+    hub_->levelManager = levels;
+    GameObject& map = *map_;
+    levels->scrollValueBar = object("Map Scroll", &map).addComponent<platform::Scrollbar>();
+    GameObject& path = object("Levels", &map);
+    if (eventMap_) {
+      for (int n = 1; n <= kEventLevels; ++n) {
+        GameObject& o = object("Event Level " + num(n), &path, pathPlace(n - 1));
+        auto* b = o.addComponent<EventLevel>();
+        const int letters =
+            requiredFor(kEventGates.data(), kEventGates.data() + kEventGates.size(), n);
+        levelLooks(*b, o, n, letters);
+        b->levelManager = levels;
+        b->requiredLetters = letters;
+        b->eventName = kEventName;
+        b->sceneName = kEventScene;
+        levels->eventLevels.emplace_back(b);
+      }
+    } else {
+      for (int n = 1; n <= kMapLevels; ++n) {
+        GameObject& o = object("Level " + num(n), &path, pathPlace(n - 1));
+        auto* b = o.addComponent<Level>();
+        const int keys =
+            requiredFor(kLevelGates.data(), kLevelGates.data() + kLevelGates.size(), n);
+        levelLooks(*b, o, n, keys);
+        b->levelManager = levels;
+        b->requiredKeys = keys;
+        const RestaurantRange& r = restaurantOf(n);
+        b->sceneName = r.scene;
+        b->isAssetBundleScene = r.fromContentPack;
+        levels->level.emplace_back(b);
+      }
+    }
+    auto flying = [&](const std::string& name, int count, const std::string& sprite) {
+      GameObject& icons = object(name, &map);
+      GameObject& places = object(name + " Places", &map);
+      for (int i = 0; i < count; ++i) {
+        GameObject& icon = object(sprite + " " + num(i + 1), &icons);
+        icon.addComponent<Image>(sprite);
+        icon.setActive(false);
+        object("Place " + num(i + 1), &places, {kFlyingIconSpread * float(i), 0, 0});
+      }
+      icons.setActive(false);
+      return std::pair{&icons, &places};
+    };
+    auto [coins, coinPlaces] = flying("Flying Coins", kFlyingCoins, "coin");
+    auto [gems, gemPlaces] = flying("Flying Gems", kFlyingGems, "gem");
+    levels->coinsForAnimation = coins;
+    levels->coinsForAnimationPos = coinPlaces;
+    levels->gemsForAnimation = gems;
+    levels->gemsForAnimationPos = gemPlaces;
+  }
+
+  // ------------------------------------------------------------------------------ target screen
+
+  void buildTargetScreen() {
+    // Closing the target screen hides the screen but leaves its container up, so the screen
+    // itself covers the map while it shows.
+    GameObject& box = object("TargetScreenBox", canvas_);
+    box.setActive(false);
+    GameObject& screen = dialog(box, "TargetScreen");
+    screen.addComponent<platform::Blocker>();
+    ui_->targetScreen = &screen;
+    ui_->textForLevelNumber = text(screen, "Title");
+    for (int s = 0; s < kJobsPerLevel; ++s) {
+      GameObject& star = object("Star " + num(s + 1), &screen);
+      star.addComponent<Image>("targetStarEmpty");
+      GameObject& lit = object("Lit", &star);
+      lit.addComponent<Image>("targetStarLit");
+      lit.setActive(false);
+      ui_->levelCounterStars.emplace_back(&star);
+    }
+    for (int j = 0; j < kJobsPerLevel; ++j) {
+      GameObject& key = object("Job " + num(j + 1) + " Key", &screen);
+      key.addComponent<Image>(eventMap_ ? kLetterIcon : kKeyIcon);
+      key.setActive(false);
+      ui_->keysOnLevelTarget.emplace_back(&key);
+      GameObject& gem = object("Job " + num(j + 1) + " Gems", &screen);
+      gem.addComponent<Image>("jobGems");
+      object("Sparkle", &gem).addComponent<Image>("jobGemsSparkle");
+      gem.setActive(false);
+      ui_->gemsOnLevelTarget.emplace_back(&gem);
+    }
+    ui_->targetImage = image(screen, "Goal Icon");
+    ui_->targetText = text(screen, "Goal");
+    ui_->notificationText = text(screen, "Sentence");
+    ui_->sideTarget = image(screen, "Side Target");
+    ui_->sideTarget->gameObject()->setActive(false);
+    ui_->targetedIcons = kGoalIcons;
+    ui_->sideTargetImages = kSideTargetIcons;
+    GameObject& clock = object("Clock", &screen);
+    clock.addComponent<Image>("targetClock");
+    clock.setActive(false);
+    ui_->timer = &clock;
+    GameObject& caption = object("Caption", &screen);
+    caption.addComponent<Image>("targetCaption");
+    caption.setActive(false);
+    ui_->captionForShowTarget = &caption;
+
+    UpgradesAndLevelUI* ui = ui_;
+    button(screen, "Goal Info", [ui] { ui->clickOnShowTargetContent(); });
+    ui_->playButton = &button(
+        screen, "Play", [ui] { ui->clickOnPlayButtonOfTargetScreen(); }, kPlayButtonMiddle);
+    ui_->placeOfPlayButton = &object("Play Place", &screen, kPlayButtonBesideUpgrade);
+    ui_->placeOfPlayButtonmid = &object("Play Place Middle", &screen, kPlayButtonMiddle);
+    GameObject& upgrade = button(
+        screen, "Upgrade", [ui] { ui->openUpgradeWindow(); }, kUpgradeButtonAt);
+    GameObject& attention = object("Attention", &upgrade, kUpgradeButtonAt);
+    attention.addComponent<Image>("attentionMark");
+    auto* mark = attention.addComponent<ExclaimationAnimationHandler>();
+    mark->upgradeAndLevelUI = ui_;
+    mark->animationOfUpgradeButton = attention.addComponent<platform::SpriteAnimator>();
+    mark->animationOfUpgradeButton->setDefaultClip("attention");
+    upgrade.setActive(false);
+    ui_->upgradeButton = &upgrade;
+    button(screen, "Close", [ui] { ui->hideTargetScreen(); });
+  }
+
+  void buildBoosters() {
+    auto* panel = object("BoostsManager", nullptr).addComponent<BoostsManager>();
+    panel->ui = ui_;
+    panel->isevent = eventMap_;
+    ui_->boostManager = panel;
+    hub_->boostsManager = panel;
+    GameObject& screen = *ui_->targetScreen;
+    for (const Vec3& at : kBoosterPlaces)
+      panel->BoostPositions.emplace_back(&object("Booster Place", &screen, at));
+    for (size_t n = 0; n < kBoosterButtons.size(); ++n) {
+      const BoosterButton& v = kBoosterButtons[n];
+      GameObject& b = object(v.name, &screen, kBoosterPlaces[n % kBoosterPlaces.size()]);
+      auto* look = b.addComponent<Image>("boosterLocked");
+      look->setColor(platform::Color(0.5f, 0.5f, 0.5f));
+      b.addComponent<platform::Button>();
+      object("Tick", &b, b.position()).setActive(false);
+      object("Badge", &b, b.position()).setActive(false);
+      Boosts* booster = nullptr;
+      switch (n) {
+        case 0:
+          booster = b.addComponent<NoAngryCustomerBoost>();
+          break;
+        case 1:
+          booster = b.addComponent<SaveBurnBoost>();
+          break;
+        case 2:
+          booster = b.addComponent<InstantCookBoost>();
+          break;
+        case 3:
+          booster = b.addComponent<DoubleCoinsBoost>();
+          break;
+        default:
+          booster = b.addComponent<AutoServeCustomerBoost>();
+          break;
+      }
+      const BoosterKind& kind = boosterKinds()[n];
+      booster->boostsManager = panel;
+      booster->boostNumber = kind.boostNumber;
+      booster->changeImage = v.unlockedLook;
+      booster->textForStatemt = v.description;
+      booster->unlockReqString = "Unlocks at Level " + num(kind.unlockedAbove + 1);
+      booster->recomendedLevels = v.recommendedOn;
+      booster->textForNumberOfBoosts = text(b, "Count");
+      GameObject& recommended = object("Recommended", &b, b.position());
+      recommended.addComponent<Image>("boosterRecommended");
+      recommended.setActive(false);
+      booster->Recomended = &recommended;
+      b.setActive(false);  // the level button chooses which three show
+      panel->boosts.emplace_back(booster);
+
+      // The head-up icons of boosters in use (shown in levels; kept for the panel's set-up).
+      GameObject& icon = object(std::string(v.name) + " Icon", canvas_, kBoosterIconsAt);
+      icon.addComponent<Image>(v.unlockedLook);
+      icon.setActive(false);
+      panel->powerUpImages.emplace_back(icon.getComponent<Image>());
+      panel->positions.emplace_back(
+          &object("Booster Slot " + num(int(n) + 1), canvas_,
+                  {kBoosterIconsAt.x, kBoosterIconsAt.y - kBoosterSlotStep * float(n), 0}));
+    }
+
+    // The booster's buy dialog and the locked-booster message.
+    GameObject& box = container("BoosterDialogs");
+    GameObject& buy = dialog(box, "BuyBooster");
+    GameObject& locked = dialog(box, "LockedBooster");
+    panel->bootsDialogue = &buy;
+    panel->dialogueInformation = &locked;
+    auto part = [&](const char* name) {
+      GameObject& o = object(name, &buy);
+      o.setActive(false);
+      return &o;
+    };
+    panel->dialogueInformationPart = part("Information");
+    panel->moreGemsRequiredObject = part("More Gems");
+    panel->textForStatment = text(buy, "Statement");
+    panel->textOfInformation = text(*panel->moreGemsRequiredObject, "Need");
+    panel->moreTxt = text(*panel->moreGemsRequiredObject, "More");
+    panel->priceText = text(buy, "Price");
+    panel->informationOfunlockItem = text(locked, "Unlocks");
+    platform::Ref<BoostsManager> p = panel;
+    auto confirm = [p] {
+      if (BoostsManager* m = p.get()) m->clickOnOkButton();
+    };
+    GameObject& getFree = button(buy, "Get Free", confirm);
+    GameObject& buyGems = button(buy, "Buy Gems", confirm);
+    GameObject& buyBooster = button(buy, "Buy Booster", confirm);
+    for (GameObject* o : {&getFree, &buyGems, &buyBooster}) o->setActive(false);
+    panel->getFreeButton = &getFree;
+    panel->buyGemsButton = &buyGems;
+    panel->buyBoostShopButton = &buyBooster;
+    button(buy, "Close", [p] {
+      if (BoostsManager* m = p.get()) m->clickOnCrossButtonOfBoost();
+    });
+    platform::Ref<GameObject> lockedRef = &locked;
+    button(locked, "Close", [p, lockedRef] {
+      if (BoostsManager* m = p.get()) m->clickOnCrossButtn(lockedRef);
+    });
+  }
+
+  // ------------------------------------------------------------------------------ dialogs
+
+  void buildDialogs() {
+    dialogs_ = &container("Dialogs");
+    ui_->parentDialoug = dialogs_;
+    ui_->DialougParent = dialogs_;
+    UpgradesAndLevelUI* ui = ui_;
+    auto closeWithCross = [ui](GameObject& d) {
+      platform::Ref<GameObject> ref = &d;
+      return [ui, ref] { ui->clickOnCrossOfDialogues(ref); };
+    };
+
+    GameObject& info = dialog(*dialogs_, "Info");
+    ui_->infoDialogue = &info;
+    ui_->infoDialogueText = text(info, "Text");
+    GameObject& getEnergy = button(info, "Get Energy", [ui] { ui->clickOnGetEnergyButton(); });
+    getEnergy.setActive(false);
+    ui_->getEnergyButton = &getEnergy;
+    button(info, "Close", closeWithCross(info));
+
+    GameObject& noJob = dialog(*dialogs_, "No Job");
+    ui_->noJobAvaiableDialogue = &noJob;
+    button(noJob, "OK", [ui] { ui->clickOnOkbuttonOfFindJob(); });
+    platform::Ref<GameObject> noJobRef = &noJob;
+    button(noJob, "Close", [ui, noJobRef] { ui->clickOnCrossButtonOfDialogue(noJobRef); });
+
+    // The upgrade buy dialog: the price (text 0) and the shortfall part (texts 1 to 6), the
+    // before/after parts, the buy button.
+    GameObject& upgrade = dialog(*dialogs_, "Upgrade");
+    ui_->upgradeItemDialogue = &upgrade;
+    ui_->nameOfUpgrade = text(upgrade, "Name");
+    ui_->textOfInformation.emplace_back(text(upgrade, "Price"));
+    GameObject& shortfall = object("Shortfall", &upgrade);
+    shortfall.setActive(false);
+    ui_->dialogueInformationPart = &shortfall;
+    for (int i = 1; i < kShortfallTexts; ++i)
+      ui_->textOfInformation.emplace_back(text(shortfall, "Text " + num(i)));
+    auto beforeAfter = [&](const std::string& name, std::vector<platform::Ref<Image>>& images,
+                           std::vector<platform::Ref<Text>>& texts) {
+      GameObject& part = object(name, &upgrade);
+      part.setActive(false);
+      for (const char* side : {"Before", "After"}) {
+        images.emplace_back(image(part, std::string(side) + " Picture"));
+        texts.emplace_back(text(part, side));
+      }
+      return &part;
+    };
+    ui_->quatityInformationPart =
+        beforeAfter("Quantity", ui_->quantityImageOfDialogue, ui_->textQuantityOfDialogue);
+    ui_->advantageInformationPart =
+        beforeAfter("Advantage", ui_->advatageImageOfDialogue, ui_->textAdvantageOfDialogue);
+    button(upgrade, "Buy", [ui] { ui->clickOnBuyUpgradeButton(); });
+    button(upgrade, "Close", [ui] { ui->clickOnCrossButtonOfUpgradeDialogue(); });
+
+    GameObject& outOfCurrency = dialog(*dialogs_, "Out Of Currency");
+    ui_->outOfCurrencyDialogue = &outOfCurrency;
+    button(outOfCurrency, "Buy With Gems",
+           [ui] { ui->clickOnBuyUpgradeFromOutOfCurrencyButton(); });
+    button(outOfCurrency, "Close", closeWithCross(outOfCurrency));
+
+    for (auto [field, name] : {std::pair{&ui_->missionAndAchievmentDialogue, "Missions"},
+                               std::pair{&ui_->comingUpDialogue, "Coming Up"},
+                               std::pair{&ui_->EventDialogue, "Event News"}}) {
+      GameObject& d = dialog(*dialogs_, name);
+      *field = &d;
+      button(d, "Close", closeWithCross(d));
+    }
+
+    // The key explanation: a panel of its own whose first child pops.
+    GameObject& keyConcept = object("Key Concept", canvas_);
+    keyConcept.addComponent<Image>("dialogShade");
+    keyConcept.addComponent<platform::Blocker>();
+    GameObject& content = object("Content", &keyConcept);
+    content.addComponent<Image>("keyConcept");
+    button(keyConcept, "Close", [ui] { ui->CloseKeyConcept(); });
+    keyConcept.setActive(false);
+    ui_->keyConcept = &keyConcept;
+
+    // The shop and the free-gem offer that follows it, each in a container of its own (the
+    // shop opens from dialogs whose container closes behind them).
+    GameObject& shopBox = container("ShopBox");
+    GameObject& shop = dialog(shopBox, "Shop");
+    ui_->shopDialogue = &shop;
+    button(shop, "Close", [ui] { ui->clickOnCrossButtonOfShop(); });
+    GameObject& freeGemsBox = container("FreeGemsBox");
+    GameObject& freeGems = dialog(freeGemsBox, "Free Gems");
+    ui_->freeGemPanel = &freeGems;
+    auto* offer = object("FreeGemRewardHandler", nullptr).addComponent<FreeGemRewardHandler>();
+    offer->ui = ui_;
+    offer->fillingBar = image(freeGems, "Bar", "freeGemsBar");
+    offer->timer = text(freeGems, "Countdown");
+    ui_->fGR = offer;
+    button(freeGems, "Close", [ui] { ui->OnClickCrossOfFreeGemPanel(); });
+  }
+
+  void buildEnergy() {
+    auto* energy = object("EnergyHandler", nullptr).addComponent<EnergyHandler>();
+    hub_->energyHandler = energy;
+    energy->ui = ui_;
+    energy->energyBuyAndAdd = kMaxEnergy;
+    energy->energyRefillTimer = kEnergyRefillMinutes;
+    energy->gemsPerEnergy = kGemsPerEnergy;
+    energy->dialougsParent = dialogs_;
+    energy->shopParent = ui_->shopDialogue->parent();
+
+    GameObject& hut = *ui_->uiHut;
+    GameObject& barObject = object("Energy", &hut, kEnergyBarAt);
+    energy->energyForShowOnBar = barObject.addComponent<Image>("energyBar");
+    barObject.addComponent<platform::SpriteAnimator>()->setDefaultClip("bump");
+    platform::Ref<EnergyHandler> e = energy;
+    barObject.addComponent<platform::Button>()->addListener([e] {
+      if (EnergyHandler* h = e.get()) h->clickOnBuyEnergyDialogue();
+    });
+    GameObject& countHolder = object("Count", &barObject, kEnergyBarAt);
+    energy->energyText = &countHolder;
+    energy->textForEnergy = text(countHolder, "Number");
+    energy->energyTimerText = text(barObject, "Unlimited");
+    energy->energyTimerText->gameObject()->setActive(false);
+    energy->textForEnergyRefillTimer = text(barObject, "Refill");
+
+    GameObject& box = container("EnergyBox");
+    GameObject& buy = dialog(box, "Energy Purchase");
+    energy->energyBuyDialogue = &buy;
+    energy->fullEnergyText = text(buy, "Sentence");
+    GameObject& buyButton = button(buy, "Buy", [e] {
+      if (EnergyHandler* h = e.get()) h->clickOnBuyEnergyButton();
+    });
+    energy->buyButtonOfBuyEnergy = &buyButton;
+    energy->energyBuyInfo = text(buyButton, "Price");
+    // The video offer's place; the video itself comes with the rewarded-video dispatcher.
+    GameObject& video = object("Watch Video", &buy);
+    video.addComponent<Image>("watchVideo");
+    energy->watchVideoButton = &video;
+    platform::Ref<GameObject> buyRef = &buy;
+    button(buy, "Close", [e, buyRef] {
+      if (EnergyHandler* h = e.get()) h->clickOnCrossOfDialogues(buyRef);
+    });
+  }
+
+  // ------------------------------------------------------------------------------ upgrade shop
+
+  void buildShop() {
+    GameObject& windows = object("Upgrade Windows", canvas_);
+    UpgradesAndLevelUI* ui = ui_;
+    const int count = eventMap_ ? 1 : kLevelMapWindows;
+    for (int w = 0; w < count; ++w) {
+      GameObject& window = object("Upgrade Window " + num(w), &windows);
+      window.addComponent<Image>("upgradeWindow");
+      window.addComponent<platform::Blocker>();
+      object("Offers", &window);
+      button(window, "Continue", [ui] { ui->clickOnContineuButton(); });
+      window.setActive(false);
+      ui_->upgradeWindows.emplace_back(&window);
+    }
+    const std::vector<MapOfferSet>& sets = eventMap_ ? eventMapOfferSets() : levelMapOfferSets();
+    for (const MapOfferSet& set : sets) {
+      const int w = set.gpNumber == kEventRestaurant ? 0 : set.gpNumber;
+      if (w < 0 || w >= count || !set.addOffers) {
+        platform::log("map scene: no offer window for restaurant " + num(set.gpNumber));
+        continue;
+      }
+      GameObject& window = *ui_->upgradeWindows[size_t(w)];
+      OfferShelf shelf(*window.find("Offers"), *hub_->upgradeItemsManager, set.gpNumber);
+      set.addOffers(shelf);
+      collect(*window.find("Offers"));
+    }
+  }
+
+  // The offers' objects, so the tutorial can point at them by name.
+  void collect(GameObject& o) {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+      built_.push_back(o.child(i));
+      collect(*o.child(i));
+    }
+  }
+
+  // ------------------------------------------------------------------------------ level map only
+
+  void buildCupCakeMaker() {
+    GameObject& o = object("CupCake Maker", map_, kCupCakeMakerAt);
+    auto* maker = o.addComponent<CupCakeHandler>();
+    hub_->cupCakeHandler = maker;
+    maker->ui = ui_;
+    maker->maker = o.addComponent<Image>(kCupCakeMakerSprite);
+    maker->makerSprite = kCupCakeMakerSprite;
+    maker->timer = kCupCakeBatchMinutes;
+    maker->priceOfUpgradeMaker = kCupCakeMakerUpgradeGems;
+    maker->priceOfInstantDelivery = kCupCakeInstantDeliveryGems;
+    GameObject& timerPart = object("Timer", &o, kCupCakeMakerAt);
+    maker->textForMakerTimer.emplace_back(text(timerPart, "Time"));
+    timerPart.setActive(false);
+    maker->timerPart = &timerPart;
+    platform::Ref<CupCakeHandler> m = maker;
+    GameObject& ready = button(o, "Ready", [m] {
+      if (CupCakeHandler* h = m.get()) h->collectCupCakes();
+    });
+    ready.setActive(false);
+    maker->cupCakeAppear = &ready;
+    GameObject& upgrade = object("Upgrade", &o, kCupCakeMakerAt);
+    upgrade.addComponent<Image>("cupCakeMakerUpgrade");
+    upgrade.setActive(false);
+    maker->upgradeButton = &upgrade;
+    GameObject& clone = object("Flying CupCake", &o, kCupCakeMakerAt);
+    clone.addComponent<Image>("cupCake");
+    clone.setActive(false);
+    maker->cupCakeForCloning = &clone;
+    GameObject& count = object("CupCakes", ui_->uiHut.get(), kCupCakeCountAt);
+    count.addComponent<Image>("cupCakeBar");
+    maker->cupCakeText = text(count, "Count");
+    maker->cupCakeForCollection = &count;
+    // Past its levels the maker stands idle behind a lock that says when it opens.
+    UpgradesAndLevelUI* ui = ui_;
+    GameObject& lock = button(o, "Lock", [ui] { ui->clickOnCupCakeMaker(); });
+    lock.setActive(platform::prefs().getInt(C::levelNumber, 0) > kCupCakeMakerLastLevel);
+  }
+
+  void buildRestaurantSigns() {
+    GameObject& map = *map_;
+    UpgradesAndLevelUI* ui = ui_;
+    for (const Gate& g : kLevelGates) {
+      GameObject& sign = object("Eatery " + num(g.level), &map, pathPlace(g.level - 1));
+      sign.addComponent<Image>("eaterySign");
+      ui_->newEateryText.emplace_back(text(sign, "Keys"));
+    }
+    for (const char* scene : kDownloadScenes) {
+      const RestaurantRange* r = nullptr;
+      for (const RestaurantRange& x : kRestaurants)
+        if (std::string(x.scene) == scene) r = &x;
+      GameObject& b =
+          object("Download " + std::string(scene), &map, pathPlace(r ? r->first - 1 : 0));
+      b.addComponent<Image>("downloadButton");
+      platform::Ref<GameObject> self = &b;
+      const std::string name = scene;
+      b.addComponent<platform::Button>()->addListener(
+          [ui, name, self] { ui->DownLoadAssetBundle(name, self); });
+      b.setActive(platform::prefs().getInt(std::string(C::addressables_Data) + name, 0) != 1);
+    }
+    button(
+        map, "Coming Up Board", [ui] { ui->clickOnComingUpBoard(); }, pathPlace(40));
+  }
+
+  // ------------------------------------------------------------------------------ tutorial
+
+  void buildTutorial() {
+    GameObject& o = object("Tutorial", canvas_);
+    auto* tutorial = o.addComponent<Tutorial>();
+    GameObject& frame = object("Frame", &o);
+    frame.addComponent<Image>("tutorialFrame");
+    frame.setActive(false);
+    tutorial->bgForTutorial = &frame;
+    GameObject& barObject = object("Dialogue Bar", &o, kDialogueBarRight);
+    barObject.addComponent<Image>("tutorialBar");
+    tutorial->textOfCharecter = text(barObject, "Text");
+    barObject.setActive(false);
+    tutorial->dialogueBar = &barObject;
+    tutorial->dialogueBarPositions = {&object("Bar Right", &o, kDialogueBarRight),
+                                      &object("Bar Left", &o, kDialogueBarLeft)};
+    GameObject& hand = object("Hand", &o);
+    hand.addComponent<Image>("tutorialHand");
+    hand.setActive(false);
+    tutorial->hand = &hand;
+    platform::Ref<Tutorial> t = tutorial;
+    GameObject& ok = button(barObject, "OK", [t] {
+      if (Tutorial* x = t.get()) x->offTutorial();
+    });
+    tutorial->okBtn = &ok;
+    for (const char* name : kTutorialObjects)
+      tutorial->objectsForTutorial.emplace_back(*name ? named(name) : nullptr);
+  }
+};
+
+}  // namespace
+
+// ================================================================ OfferShelf
+
+OfferShelf::OfferShelf(GameObject& window, UpgradeItemsManager& offers, int tableNumber)
+    : window_(window), offers_(offers), tableNumber_(tableNumber) {}
+
+GameObject& OfferShelf::button(const std::string& name) {
+  platform::Engine& e = window_.engine();
+  const int row = int(count_) / kOffersPerRow;
+  const int column = int(count_) % kOffersPerRow;
+  GameObject& o = e.createObject(name, &window_);
+  o.setPosition({kFirstOfferAt.x + kOfferColumnStep * float(column),
+                 kFirstOfferAt.y - kOfferRowStep * float(row), 0});
+  o.addComponent<Image>(name + "Step1");
+  o.addComponent<platform::Button>();
+  GameObject& frame = e.createObject("Frame", &o);
+  e.createObject("Glow", &frame);
+  GameObject& badge = e.createObject("Badge", &frame);
+  badge.addComponent<Image>("offerBadge");
+  badge.setActive(false);
+  GameObject& panel = e.createObject("Price Info", &o);
+  panel.addComponent<Image>(kPriceLooks[1]);
+  e.createObject("Coin Icon", &panel).addComponent<Image>("coinIcon");
+  e.createObject("Price", &panel).addComponent<Text>();
+  GameObject& finished = e.createObject("Finished", &o);
+  finished.addComponent<Image>("offerFinished");
+  finished.setActive(false);
+  e.createObject("Box", &o).addComponent<Image>("offerBox");
+  ++count_;
+  return o;
+}
+
+void OfferShelf::list(UpgradeItems& offer, const std::string& name, const std::string& title) {
+  GameObject& o = *offer.gameObject();
+  offer.upgradeItemsManager = &offers_;
+  offer.upgradeImages = {name + "Step1", name + "Step2", name + "Done"};
+  offer.differentButtons = kPriceLooks;
+  offer.priceInfo = o.find("Price Info");
+  offer.coinsInfoText = o.find("Price Info/Price")->getComponent<Text>();
+  offer.finishUpgradeImage = o.find("Finished")->getComponent<Image>();
+  offer.boxImage = o.find("Box")->getComponent<Image>();
+  offer.tableNumber = tableNumber_;
+  offer.nameOfItem = title;
+  offers_.upgradeItems.emplace_back(&offer);
+}
+
+// ================================================================ registration and builders
+
+std::vector<MapOfferSet>& levelMapOfferSets() {
+  static std::vector<MapOfferSet> sets;
+  return sets;
+}
+std::vector<MapOfferSet>& eventMapOfferSets() {
+  static std::vector<MapOfferSet> sets;
+  return sets;
+}
+
+namespace {
+
+void registerInto(std::vector<MapOfferSet>& sets, int gpNumber,
+                  std::function<void(OfferShelf&)> addOffers) {
+  for (MapOfferSet& s : sets)
+    if (s.gpNumber == gpNumber) {
+      s.addOffers = std::move(addOffers);
+      return;
+    }
+  sets.push_back({gpNumber, std::move(addOffers)});
+}
+
+}  // namespace
+
+void registerLevelMapOffers(int gpNumber, std::function<void(OfferShelf&)> addOffers) {
+  registerInto(levelMapOfferSets(), gpNumber, std::move(addOffers));
+}
+void registerEventMapOffers(int gpNumber, std::function<void(OfferShelf&)> addOffers) {
+  registerInto(eventMapOfferSets(), gpNumber, std::move(addOffers));
+}
+
+void buildLevelsUpgradesScene(platform::Engine& engine) {
+  Builder(engine, false).build();
+}
+
+void buildEventMapScene(platform::Engine& engine) {
+  Builder(engine, true).build();
+}
