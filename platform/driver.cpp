@@ -306,6 +306,8 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdExpectLog},
       {"expect toast", "TEXT", "fails unless a toast showing TEXT is up", 1, true,
        &Driver::cmdExpectToast},
+      {"expect playing", "CLIP", "fails unless a sound source plays CLIP (the music, say)", 1,
+       true, &Driver::cmdExpectPlaying},
       {"expect interactable", "PATH", "fails unless the object's button takes presses", 1, true,
        &Driver::cmdExpectInteractable},
       {"expect disabled", "PATH", "fails unless the object's button refuses presses", 1, true,
@@ -559,6 +561,7 @@ std::string Driver::screen() {
   if (!engine_.isOnline()) s << "  [offline]";
   s << '\n';
   for (const Toast& t : engine_.toasts()) s << "Toast: " << jsonQuoted(t.text) << '\n';
+  for (const std::string& clip : playingClips()) s << "Playing: " << jsonQuoted(clip) << '\n';
   const auto objects = activeObjects(engine_);
   for (const GameObject* o : objects)
     if (hasActiveBlocker(*o)) s << "Dialog: " << o->path() << '\n';
@@ -730,6 +733,26 @@ Driver::Outcome Driver::cmdExpectToast(const Args& a) {
   }
   return Outcome::fail("expected a toast " + jsonQuoted(a[0]) + ", but " +
                        (shown.empty() ? std::string("none is up") : "the toasts are " + shown));
+}
+
+std::vector<std::string> Driver::playingClips() const {
+  std::vector<std::string> clips;
+  for (const GameObject* o : activeObjects(engine_))
+    for (auto& c : o->components())
+      if (auto* source = dynamic_cast<const AudioSource*>(c.get());
+          source && live(*source) && source->isPlaying())
+        clips.push_back(source->clip());
+  return clips;
+}
+
+Driver::Outcome Driver::cmdExpectPlaying(const Args& a) {
+  std::string shown;
+  for (const std::string& clip : playingClips()) {
+    if (clip == a[0]) return {};
+    shown += (shown.empty() ? "" : ", ") + jsonQuoted(clip);
+  }
+  return Outcome::fail("expected " + jsonQuoted(a[0]) + " to be playing, but " +
+                       (shown.empty() ? std::string("nothing plays") : "what plays is " + shown));
 }
 
 Driver::Outcome Driver::buttonState(const Args& a, bool wantInteractable) {

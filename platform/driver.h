@@ -139,6 +139,9 @@ class Driver {
   Outcome cmdExpectAbsent(const Args& a);
   Outcome cmdExpectLog(const Args& a);
   Outcome cmdExpectToast(const Args& a);
+  Outcome cmdExpectPlaying(const Args& a);
+  // The clips the active, enabled sound sources play (their own clips, not one-shots).
+  std::vector<std::string> playingClips() const;
   Outcome cmdExpectInteractable(const Args& a);
   Outcome cmdExpectDisabled(const Args& a);
   Outcome buttonState(const Args& a, bool wantInteractable);

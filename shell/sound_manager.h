@@ -61,6 +61,7 @@ class SoundManager : public platform::Component, public services::SoundManager {
   void playMusic(float volume);
   void changeTrack(const std::string& track) override;
   void changeTrack(const std::string& track, float volume) override;
+  std::string getLevelSelectionMusic() const override { return levelSelectionMusic; }
   // Silences the music source; the stored switch is left alone, so a later track change plays.
   void stopMusic() override;
   // Enables the effect source, when sound is switched on.

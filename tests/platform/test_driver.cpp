@@ -353,7 +353,7 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"expect",
        "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
        "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT | "
-       "expect toast TEXT | expect interactable PATH | expect disabled PATH"},
+       "expect toast TEXT | expect playing CLIP | expect interactable PATH | expect disabled PATH"},
       {"expect scene Game", "test.brz:1: expected the scene \"Game\", but it is \"Menu\""},
       {"expect prefs LevelNumber 3",
        "test.brz:1: expected prefs \"LevelNumber\" to be \"3\", but it is not set"},
@@ -400,6 +400,16 @@ TEST_F(DriverTest, ExpectToastSeesOnlyTheToastsStillUp) {
   engine->showToast("Comming Soon", 2.0);
   EXPECT_EQ(run("expect toast \"Comming Soon\"\nwait 2.5\nexpect toast \"Comming Soon\""), 2);
   EXPECT_EQ(err.str(), "test.brz:3: expected a toast \"Comming Soon\", but none is up\n");
+}
+
+TEST_F(DriverTest, ExpectPlayingSeesTheClipsOfLiveSourcesOnly) {
+  AudioSource* music = engine->createObject("Music").addComponent<AudioSource>();
+  music->setClip("music/menu");
+  music->play();
+  engine->createObject("Quiet").addComponent<AudioSource>()->setClip("music/quiet");
+  EXPECT_EQ(run("expect playing music/menu\nexpect playing music/map"), 2);
+  EXPECT_EQ(err.str(),
+            "test.brz:2: expected \"music/map\" to be playing, but what plays is \"music/menu\"\n");
 }
 
 TEST_F(DriverTest, QuitEndsTheScriptThere) {
