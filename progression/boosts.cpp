@@ -34,6 +34,10 @@ const std::array<BoosterKind, 5>& boosterKinds() {
   return table;
 }
 
+std::string boosterUnlockMessage(const BoosterKind& kind) {
+  return "Unlocks at Level " + std::to_string(kind.unlockedAbove + 2);
+}
+
 const BoosterKind* boosterKindByBoostNumber(int boostNumber) {
   for (const BoosterKind& kind : boosterKinds())
     if (kind.boostNumber == boostNumber) return &kind;

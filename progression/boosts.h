@@ -55,6 +55,9 @@ struct BoosterKind {
 const std::array<BoosterKind, 5>& boosterKinds();
 // The kind a purchase counts as boostNumber, or null for a number no kind has.
 const BoosterKind* boosterKindByBoostNumber(int boostNumber);
+// The locked button's message, naming the first map level the kind can be used on: it opens once
+// more levels are done than `unlockedAbove`, so on the level after that many.
+std::string boosterUnlockMessage(const BoosterKind& kind);
 
 class Boosts : public platform::Component {
  public:

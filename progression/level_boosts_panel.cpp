@@ -68,12 +68,6 @@ constexpr const char* kLockedDialog = "LockedBooster";
 
 // ================================================================================================
 
-// Shows when a kind opens: it is open while the levels done are above `unlockedAbove`, so from
-// the level after the next one.
-std::string unlockMessage(const BoosterKind& kind) {
-  return "Unlocks at Level " + std::to_string(kind.unlockedAbove + 2);
-}
-
 GameObject* findNamed(GameObject& root, const std::string& name) {
   if (root.name() == name) return &root;
   for (size_t i = 0; i < root.childCount(); ++i)
@@ -207,7 +201,7 @@ class PanelBuilder {
       booster->boostNumber = kind.boostNumber;
       booster->changeImage = v.unlockedLook;
       booster->textForStatemt = v.description;
-      booster->unlockReqString = unlockMessage(kind);
+      booster->unlockReqString = boosterUnlockMessage(kind);
       booster->textForNumberOfBoosts = text(badge, "Count");
       b.addComponent<KeepBoosterInUseLook>()->booster = booster;
       panel_->boosts.emplace_back(booster);

@@ -549,7 +549,7 @@ class Builder {
       booster->boostNumber = kind.boostNumber;
       booster->changeImage = v.unlockedLook;
       booster->textForStatemt = v.description;
-      booster->unlockReqString = "Unlocks at Level " + num(kind.unlockedAbove + 1);
+      booster->unlockReqString = boosterUnlockMessage(kind);
       booster->recomendedLevels = v.recommendedOn;
       booster->textForNumberOfBoosts = text(b, "Count");
       GameObject& recommended = object("Recommended", &b, b.position());
