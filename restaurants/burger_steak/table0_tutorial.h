@@ -14,7 +14,8 @@
 //
 // Steps are gated on the stored highest completed map level ("LevelNumber"), not on the level
 // being played. The shared steps of every restaurant (boosters, pause button, rescue items) and
-// the side-target steps run first. The step table is in the .cpp.
+// the side-target steps run first. The step table is in the .cpp, run by runRestaurantStep
+// (restaurant_script.h).
 //
 // The salad, cheese and sauce steps reuse the plain burger's flags joined with a suffix
 // ("table0BurgerBreadToturial" + "Salad"), so each dish is taught from its own first action.

@@ -4,33 +4,11 @@
 #include <vector>
 
 #include "data/game_constants.h"
-#include "platform/prefs.h"
+#include "restaurants/burger_steak/restaurant_script.h"
 
 namespace {
 
 using GC = GameConstants;
-
-struct SubStep {
-  std::string flag;
-  int hint;      // index into GameConstants::tutorialText
-  int position;  // index into objectsForTutorial
-  int storedValue = 1;
-};
-
-struct Step {
-  std::string id;
-  int cap;  // the step runs while "LevelNumber" is at most this
-  // A dish step restarts on a customer's call while it is not done, and its last sub-step marks
-  // it done. The cake and juice steps do neither: their flags are one-shot for the whole game.
-  bool isDishStep;
-  std::vector<std::string> resetKeys;
-  std::vector<int> tappable;
-  std::vector<SubStep> subSteps;
-};
-
-std::string key(std::string_view first, std::string_view second = {}) {
-  return std::string(first) + std::string(second);
-}
 
 // Hint indices of GameConstants::tutorialText.
 enum Hint {
@@ -63,120 +41,54 @@ enum Position {
   kRedSauceTray = 12,
 };
 
-const std::vector<Step>& steps() {
-  // The add-on dishes reuse the main item's flags joined with the add-on's own key.
-  const std::string_view steak = GC::table1SteakToturial;
-  const std::string_view stove = GC::table1SteakStoveToturial;
-  const std::string_view plate = GC::table1SteakPlateToturial;
-  const std::string_view ribs = GC::table1RibsToturial;
-  const std::string_view ribsStove = GC::table1RibsStoveToturial;
-  const std::string_view ribsPlate = GC::table1RibsPlateToturial;
-  const std::string_view lettuce = GC::table1VegiOnionToturial;
-  const std::string_view brown = GC::table1SauceBrownToturial;
-  const std::string_view corn = GC::table1RibCornToturial;
-  const std::string_view red = GC::table1SauceWhiteToturial;
-
-  static const std::vector<Step> table = {
-      {"T1_A1",
-       16,
-       true,
-       {key(steak), key(stove)},
-       {kSteakTray, kSteakStove, kSteakPlate},
-       {{key(steak), kTapSteak, kSteakTray},
-        {key(stove), kTapCookedSteak, kSteakStove},
-        {key(plate), kTapPlate, kSteakPlate}}},
-      {"T1_A2",
-       18,
-       true,
-       {key(steak, lettuce), key(stove, lettuce), key(lettuce)},
-       {kSteakTray, kSteakStove, kLettuceTray, kSteakPlate},
-       {{key(steak, lettuce), kTapSteak, kSteakTray},
-        {key(stove, lettuce), kTapCookedSteak, kSteakStove},
-        {key(lettuce), kTapSalad, kLettuceTray},
-        {key(plate, lettuce), kTapPlate, kSteakPlate}}},
-      {"T1_A3",
-       20,
-       true,
-       {key(steak, brown), key(stove, brown), key(lettuce, brown), key(brown)},
-       {kSteakTray, kSteakStove, kLettuceTray, kBrownSauceTray},
-       {{key(steak, brown), kTapSteak, kSteakTray},
-        {key(stove, brown), kTapCookedSteak, kSteakStove},
-        {key(lettuce, brown), kTapSalad, kLettuceTray},
-        {key(brown), kTapSauce, kBrownSauceTray},
-        {key(plate, brown), kTapPlate, kSteakPlate}}},
-      {"T1_B1",
-       20,
-       true,
-       {key(ribs), key(ribsStove)},
-       {kRibsTray, kRibsStove, kRibsPlate},
-       {{key(ribs), kTapRib, kRibsTray},
-        {key(ribsStove), kTapCookedRib, kRibsStove},
-        {key(ribsPlate), kTapPlate, kRibsPlate}}},
-      {"T1_B2",
-       19,
-       true,
-       {key(ribs, corn), key(ribsStove, corn), key(corn)},
-       {kRibsTray, kRibsStove, kCornTray, kRibsPlate},
-       {{key(ribs, corn), kTapRib, kRibsTray},
-        {key(ribsStove, corn), kTapCookedRib, kRibsStove, 4},
-        {key(corn), kTapCorn, kCornTray},
-        {key(ribsPlate, corn), kTapPlate, kRibsPlate}}},
-      {"T1_B3",
-       22,
-       true,
-       {key(ribs, red), key(ribsStove, red), key(corn, red), key(red)},
-       {kRibsTray, kRibsStove, kCornTray, kRedSauceTray, kRibsPlate},
-       {{key(ribs, red), kTapRib, kRibsTray},
-        {key(ribsStove, red), kTapCookedRib, kRibsStove, 4},
-        {key(corn, red), kTapCorn, kCornTray},
-        {key(red), kTapSauce, kRedSauceTray},
-        {key(ribsPlate, red), kTapPlate, kRibsPlate}}},
-      {"T1_C1", 16, false, {}, {kCakeMaker}, {{key(GC::cakeToturial), kTapCake, kCakeMaker}}},
-      {"T1_C1_Click",
-       16,
-       false,
-       {},
-       {kCakeHolder},
-       {{key(GC::cakePlateToturial), kTapCake, kCakeHolder}}},
-      {"T1_D1",
-       16,
-       false,
-       {},
-       {kJuiceGlass},
-       {{key(GC::table1DrinkToturial), kTapSodaGlass, kJuiceGlass}}},
-  };
-  return table;
+ScriptHint hint(std::string_view flag, int text, int position) {
+  return {std::string(flag), text, position};
 }
 
-const Step* findStep(const std::string& id) {
-  for (const Step& step : steps())
-    if (step.id == id) return &step;
-  return nullptr;
+const std::vector<ScriptStep>& steps() {
+  static const std::vector<ScriptStep> table = [] {
+    const ScriptHint steak = hint(GC::table1SteakToturial, kTapSteak, kSteakTray);
+    const ScriptHint stove = hint(GC::table1SteakStoveToturial, kTapCookedSteak, kSteakStove);
+    const ScriptHint plate = hint(GC::table1SteakPlateToturial, kTapPlate, kSteakPlate);
+    const ScriptHint ribs = hint(GC::table1RibsToturial, kTapRib, kRibsTray);
+    const ScriptHint ribsStove = hint(GC::table1RibsStoveToturial, kTapCookedRib, kRibsStove);
+    const ScriptHint ribsPlate = hint(GC::table1RibsPlateToturial, kTapPlate, kRibsPlate);
+    // The add-on keys; the dishes that take them also use them as their flags' suffix.
+    const std::string_view lettuce = GC::table1VegiOnionToturial;
+    const std::string_view brown = GC::table1SauceBrownToturial;
+    const std::string_view corn = GC::table1RibCornToturial;
+    const std::string_view red = GC::table1SauceWhiteToturial;
+    const ScriptHint lettuceHint = hint(lettuce, kTapSalad, kLettuceTray);
+    const ScriptHint cornHint = hint(corn, kTapCorn, kCornTray);
+    // The ribs stove's hint of the corn dishes is stored as 4.
+    const ScriptHint ribsStoveOfCorn = ribsStove.storing(4);
+    return std::vector<ScriptStep>{
+        dishStep("T1_A1", 16, {kSteakTray, kSteakStove, kSteakPlate}, {steak, stove, plate}),
+        addOnDishStep("T1_A2", 18, {kSteakTray, kSteakStove, kLettuceTray, kSteakPlate}, lettuce,
+                      {steak, stove}, {lettuceHint}, plate),
+        addOnDishStep("T1_A3", 20, {kSteakTray, kSteakStove, kLettuceTray, kBrownSauceTray}, brown,
+                      {steak, stove},
+                      {lettuceHint.suffixed(brown), hint(brown, kTapSauce, kBrownSauceTray)},
+                      plate),
+        dishStep("T1_B1", 20, {kRibsTray, kRibsStove, kRibsPlate}, {ribs, ribsStove, ribsPlate}),
+        addOnDishStep("T1_B2", 19, {kRibsTray, kRibsStove, kCornTray, kRibsPlate}, corn,
+                      {ribs, ribsStoveOfCorn}, {cornHint}, ribsPlate),
+        addOnDishStep("T1_B3", 22, {kRibsTray, kRibsStove, kCornTray, kRedSauceTray, kRibsPlate},
+                      red, {ribs, ribsStoveOfCorn},
+                      {cornHint.suffixed(red), hint(red, kTapSauce, kRedSauceTray)}, ribsPlate),
+        oneShotStep("T1_C1", 16, {kCakeMaker}, hint(GC::cakeToturial, kTapCake, kCakeMaker)),
+        oneShotStep("T1_C1_Click", 16, {kCakeHolder},
+                    hint(GC::cakePlateToturial, kTapCake, kCakeHolder)),
+        oneShotStep("T1_D1", 16, {kJuiceGlass},
+                    hint(GC::table1DrinkToturial, kTapSodaGlass, kJuiceGlass)),
+    };
+  }();
+  return table;
 }
 
 }  // namespace
 
 void Table1Tutorials::sendIDForTutorial(const std::string& id) {
   CommonTutorialForAllTables(id);
-  if (id.empty()) return;
-  const Step* step = findStep(id);
-  if (!step) return;
-  if (currentLevel() > step->cap) return;
-
-  platform::PrefStore& store = platform::prefs();
-  if (step->isDishStep && store.getInt(step->id, 0) == 0 && tutorialCallFromCustomer) {
-    for (const std::string& resetKey : step->resetKeys) store.setInt(resetKey, 0);
-  }
-  // A scene with fewer tutorial objects than the table expects loses those highlights only.
-  for (int index : step->tappable)
-    if (size_t(index) < objectsForTutorial.size()) TurnOnObjectRaycast(index);
-
-  for (size_t i = 0; i < step->subSteps.size(); ++i) {
-    const SubStep& sub = step->subSteps[i];
-    if (store.getInt(sub.flag, 0) != 0) continue;
-    store.setInt(sub.flag, sub.storedValue);
-    typeWordOnDialogueOfCharacter(std::string(GC::tutorialText[size_t(sub.hint)]), sub.position);
-    if (step->isDishStep && i + 1 == step->subSteps.size()) store.setInt(step->id, 1);
-    return;
-  }
+  runRestaurantStep(*this, steps(), GC::tutorialText, id);
 }

@@ -11,7 +11,7 @@
 // from its first sub-step.
 //
 // Steps are gated on the stored highest completed map level ("LevelNumber"), not on the level
-// being played. The step table is in the .cpp.
+// being played. The step table is in the .cpp, run by runRestaurantStep (restaurant_script.h).
 //
 // Tutorial objects by index, as the hints expect them (set by the scene):
 //   0 steak tray, 1 steak stove, 2 steak plate, 3 ribs tray, 4 ribs stove, 5 ribs plate,

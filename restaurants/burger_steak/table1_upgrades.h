@@ -1,108 +1,30 @@
 #pragma once
 // The steak restaurant's fourteen upgrade offers on the level map's upgrade shop.
 //
-// Every offer has two paid steps. Its state is one stored step count under its own key: absent or
-// 0 offers step 1, 1 offers step 2, 2 is complete (any other value leaves the button as the scene
-// set it). Buying a step stores the new count and changes a stored kitchen value in GameEconomy
-// that the restaurant reads when its next level starts:
-//
-//   price   -- an ingredient's sale price goes up by the step's effect;
-//   stove   -- cooking time 1 s shorter, burning time 3 s longer, and the count is the number of
-//              extra stoves the kitchen unlocks;
-//   plate   -- the count is the number of extra plates (nothing else changes);
-//   machine -- making time 1 s shorter, and the count is the machine's level (one more product
-//              per run); the machine also re-skins the price offer of its product;
-//   coins   -- the price of a machine's product goes up by 2.
-//
-// An offer is open while the stored highest completed map level ("LevelNumber") is above its
-// opening value; otherwise it shows the lock with its unlock level. The stove, plate and machine
-// offers have a tutorial sale: on their sale level, while step 1 is still unbought, their badge
-// shows and step 1 costs what leaves the player K coins (never less than nothing and never more
-// than the normal price). The map screen takes the payment and only then calls
-// upgradeClickedItem; the offers never charge anything themselves.
-//
-// All the numbers live in one table in the .cpp; each class below is one row of it.
-#include <array>
+// The offer pattern (steps, stored counts, kinds, gates, tutorial sale) is RestaurantOffer's, in
+// offer_table.h; this restaurant's rows are one table in the .cpp. Here every stove, plate and
+// machine offer counts from one in use (1 -> 2 -> 3), every time step is 1 s, the coins offers add
+// 2 at each step, and the six offers with a tutorial sale are never recommended (the others from
+// levels 25 and 30).
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/game_economy.h"
-#include "data/products_game.h"
-#include "kitchen/upgrade_items.h"
 #include "platform/object.h"
+#include "restaurants/burger_steak/offer_table.h"
 
 class Table1_Glass_CoinsUpgrade;
 class Table1_Cake_CoinsUpgrade;
 
-// One offer's values: what the shop's table says about it.
-struct Table1OfferRow {
-  enum class Kind { Price, Stove, Plate, Machine, Coins };
+using Table1OfferRow = OfferRow;
 
-  Kind kind = Kind::Price;
-  std::string_view keyPrefix;  // "COINS_UPGRADED_" for the coins offers, else empty
-  std::string_view key;        // the stored step count
-  int opensAbove = -1;         // open while "LevelNumber" is above this (-1: from the start)
-  int unlockLevelShown = 0;    // shown on the locked offer
-  std::array<int, 2> price{};  // coins of step 1 and step 2
-  std::array<int, 2> effect{};
-  // The stored value the step changes: the price (price and coins offers), the cooking time
-  // (stove) or the making time (machine). Null for the plate offers.
-  const StoredInt GameEconomy::*value = nullptr;
-  const StoredInt GameEconomy::*burningTime = nullptr;  // stove offers only
-  int saleLevel = -1;                                   // -1: no tutorial sale
-  int saleCoinsKept = 0;                                // K
-  // The recipe book's order picture of the item, or null.
-  std::string ProductsGame::*orderPicture = nullptr;
-  std::array<int, 2> recommendationLevels{25, 30};
-};
-
-// The base of the fourteen offers: the whole offer pattern, driven by the offer's row.
-class Table1_Upgrades : public UpgradeItems {
+// The base of the fourteen offers.
+class Table1_Upgrades : public RestaurantOffer {
  public:
-  // Hooks clickOnUpgrade to the offer's Button, then builds the button (updateStatusOfUpgrade).
-  void start() override;
-
-  // Locked look while "LevelNumber" is not above the opening value; otherwise the step offered,
-  // its price (or the tutorial sale) and its before/after values, and the button refresh.
-  void updateStatusOfUpgrade() override;
-  // {25, 30}; {1000, 1000} (never) for the six offers with a tutorial sale.
-  void levelNumberForRecommendation() override;
-  // After the payment: the base's cap at step 2, the sale badge hidden, the new count stored, the
-  // effect applied to the stored value, and the button rebuilt.
-  void upgradeClickedItem() override;
-  // Only while unlocked: the item's order picture of this step goes to the recipe book, then the
-  // base refresh.
-  void changeStatusOfUpgradeItem(bool status) override;
-
-  // The stored step count (0 while never bought).
-  int storedStep() const;
-  const std::string& stepKey() const { return key_; }
-  const Table1OfferRow& row() const { return row_; }
-
   std::string_view typeName() const override { return "Table1_Upgrades"; }
 
  protected:
-  explicit Table1_Upgrades(const Table1OfferRow& row);
-
-  // The offer's order pictures by step, or null for an offer without them.
-  virtual const std::vector<std::string>* orderPictures() const { return nullptr; }
-  // Machine offers: the product picture of machine level `level` goes to the product's price
-  // offer. Nothing for the others.
-  virtual void pushProductPicture(int /*level*/) {}
-
-  // The badge: the last child of the offer's first child (the sale badge and the recommendation
-  // mark are one object).
-  void showBadge(bool on);
-  // Coins offers: the offer's own picture and every step picture become `sprite`, then rebuild.
-  void reskin(const std::string& sprite);
-
- private:
-  void setStepValues(int step);
-  int tutorialSalePrice() const;
-
-  const Table1OfferRow& row_;
-  std::string key_;
+  explicit Table1_Upgrades(const Table1OfferRow& row) : RestaurantOffer(row, 1) {}
 };
 
 // The offers whose item has an order picture per step in the recipe book.

@@ -5,114 +5,20 @@
 // are made the way the map screen makes them: the coins go first, then the offer is told.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/game_constants.h"
-#include "data/game_economy.h"
 #include "data/products_game.h"
-#include "kitchen/tutorial.h"
-#include "platform/engine.h"
-#include "platform/prefs.h"
 #include "platform/ui.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
-
-using platform::GameObject;
+#include "tests/restaurants/burger_steak/offer_fixture.h"
 
 namespace {
 
+using namespace offer_fixture;
 using GC = GameConstants;
-
-struct OfferButton {
-  Table0Offer* offer = nullptr;
-  GameObject* object = nullptr;
-  GameObject* badge = nullptr;
-  GameObject* panel = nullptr;
-  GameObject* finished = nullptr;
-  platform::Text* price = nullptr;
-
-  bool badgeShown() const { return badge->activeSelf(); }
-  std::string panelLook() const { return panel->getComponent<platform::Image>()->sprite(); }
-  std::string picture() const { return object->getComponent<platform::Image>()->sprite(); }
-  bool pictureOn() const { return object->getComponent<platform::Image>()->enabled(); }
-};
-
-// The map's tutorial, recording the steps sent to it.
-class RecordingTutorial : public Tutorial {
- public:
-  std::vector<std::string> sent;
-  void sendIDForTutorial(const std::string& id) override { sent.push_back(id); }
-};
-
-class MapScene {
- public:
-  platform::Engine engine;
-  GameEconomy* economy = nullptr;
-  ProductsGame* book = nullptr;
-
-  explicit MapScene(platform::PrefStore* store = nullptr) : engine(store) {
-    economy = engine.createObject("GameEconomy").addComponent<GameEconomy>();
-    book = engine.createObject("ProductsGame").addComponent<ProductsGame>();
-  }
-
-  static platform::PrefStore& prefs() { return platform::prefs(); }
-  static void setLevel(int highestCompleted) { prefs().setInt(GC::levelNumber, highestCompleted); }
-  static void setCoins(int coins) { prefs().setInt(GC::totalCoins, coins); }
-  static int coins() { return prefs().getInt(GC::totalCoins, 0); }
-  static int stored(std::string_view key) { return prefs().getInt(key, -1); }
-
-  RecordingTutorial* addTutorial() {
-    engine.beginBuild();
-    auto* t = engine.createObject("Tutorial").addComponent<RecordingTutorial>();
-    engine.endBuild();
-    engine.runFrame();
-    return t;
-  }
-
-  // Adds an offer button, laid out as the map scene lays it out, and lets it start.
-  template <class Offer>
-  OfferButton add(const std::function<void(Offer&)>& setUp = {}) {
-    engine.beginBuild();
-    GameObject& o = engine.createObject("Offer");
-    o.addComponent<platform::Button>();
-    o.addComponent<platform::Image>("scene picture");
-    GameObject& frame = o.addChild("Frame");
-    frame.addChild("Glow");
-    GameObject& badge = frame.addChild("Badge");
-    badge.setActive(false);
-    GameObject& panel = o.addChild("PriceInfo");
-    panel.addComponent<platform::Image>("scene panel");
-    GameObject& priceObject = panel.addChild("Price");
-    auto* priceText = priceObject.addComponent<platform::Text>("scene price");
-    GameObject& finished = o.addChild("Finished");
-    finished.setActive(false);
-    auto* offer = o.addComponent<Offer>();
-    offer->upgradeImages = {"step 1", "step 2", "complete"};
-    offer->differentButtons = {"locked", "available", "too dear"};
-    offer->priceInfo = &panel;
-    offer->coinsInfoText = priceText;
-    offer->finishUpgradeImage = finished.addComponent<platform::Image>("finished");
-    if (setUp) setUp(*offer);
-    engine.endBuild();
-    engine.runFrame();
-    return {offer, &o, &badge, &panel, &finished, priceText};
-  }
-
-  // The map screen's purchase: the price comes off the coins, then the offer applies the step.
-  static void buy(Table0Offer& offer) {
-    ASSERT_GE(coins(), offer.priceOfUpgrade) << offer.typeName();
-    setCoins(coins() - offer.priceOfUpgrade);
-    offer.upgradeClickedItem();
-  }
-};
-
-using MakeOffer = std::function<OfferButton(MapScene&)>;
-template <class Offer>
-MakeOffer make() {
-  return [](MapScene& s) { return s.add<Offer>(); };
-}
 
 // One offer of the shop and its twin in the other set (the bun offer has none in the Table0
 // set).
@@ -154,173 +60,77 @@ TEST(Table0Offers, LockedUntilTheStoredLevelPassesTheOpeningValue) {
       {{"fries price", make<Table0FriesUpgrade>(), make<Table00FriesUpgrade>()}, 9, 10},
   };
   for (const Gate& g : gates) {
-    for (const MakeOffer& makeOffer : g.offer.both()) {
-      SCOPED_TRACE(g.offer.name);
-      if (g.opensAt > 0) {
-        MapScene scene;
-        MapScene::setLevel(g.opensAt - 1);
-        OfferButton b = makeOffer(scene);
-        SCOPED_TRACE(b.offer->typeName());
-        EXPECT_FALSE(b.offer->isUnlocked);
-        EXPECT_EQ(b.offer->unlockLevelNumber, g.shown);
-        EXPECT_EQ(b.panelLook(), "locked");
-        EXPECT_FALSE(b.pictureOn());
-        EXPECT_EQ(b.price->rawText(), "scene price");
-      }
-      MapScene scene;  // a fresh game: nothing stored
-      if (g.opensAt > 0) MapScene::setLevel(g.opensAt);
-      OfferButton b = makeOffer(scene);
-      SCOPED_TRACE(b.offer->typeName());
-      EXPECT_TRUE(b.offer->isUnlocked);
-      EXPECT_EQ(b.offer->unlockedNumber, 1);
-      EXPECT_EQ(b.panelLook(), "available");
-      EXPECT_EQ(b.picture(), "step 1");
-      EXPECT_EQ(b.price->rawText(), std::to_string(b.offer->priceOfUpgrade));
-      EXPECT_EQ(b.offer->tableNumber, 0);
-    }
+    SCOPED_TRACE(g.offer.name);
+    for (const MakeOffer& makeOffer : g.offer.both()) expectGate(makeOffer, g.opensAt, g.shown, 0);
   }
 }
 
 // ---------------------------------------------------------------- prices and effects
 
-struct Effect {
-  Twins offer;
-  std::string stepKey;
-  std::array<int, 2> price;
-  std::string_view valueKey;        // the stored value the button shows ("" for the plate offer)
-  std::array<int, 3> values;        // that value at step 0, 1 and 2 (defaults of a fresh game)
-  std::string_view secondKey = {};  // a second stored value the steps change
-  std::array<int, 3> second = {};
-  std::array<int, 2> quantityFrom = {1, 1};  // the count before step 1 and before step 2
-};
-
 TEST(Table0Offers, EachStepCostsItsPriceAndChangesItsStoredValues) {
+  struct Effect {
+    Twins offer;
+    Steps steps;
+  };
   const std::string coins = std::string(GC::coinsUpgraded);
   const std::vector<Effect> effects = {
       {{"patty", make<Table0_Patty_Burger_Upgrade>(), make<Table00_Patty_Burger_Upgrade>()},
-       "UPGRADE_TABLE_0_NEW_PATTY_BURGER",
-       {100, 320},
-       GC::priceOfTable0PattyBurger,
-       {4, 8, 14}},
+       {"UPGRADE_TABLE_0_NEW_PATTY_BURGER", {100, 320}, GC::priceOfTable0PattyBurger, {4, 8, 14}}},
       {{"bun", nullptr, make<Table0BurgerBreadUpgrade>()},
-       "UPGRADE_TABLE_0_NEW_BURGER_BREAD",
-       {100, 170},
-       GC::priceOfTable0BurgerBread,
-       {4, 6, 9}},
+       {"UPGRADE_TABLE_0_NEW_BURGER_BREAD", {100, 170}, GC::priceOfTable0BurgerBread, {4, 6, 9}}},
       {{"salad", make<Table0TomatoSaladUpgrade>(), make<Table00TomatoSaladUpgrade>()},
-       "UPGRADE_TABLE_0_NEW_TOMATO_SALAD",
-       {170, 200},
-       GC::priceOfTable0TomatoSalad,
-       {2, 4, 7}},
+       {"UPGRADE_TABLE_0_NEW_TOMATO_SALAD", {170, 200}, GC::priceOfTable0TomatoSalad, {2, 4, 7}}},
       {{"cheese", make<Table0CheeseUpgrade>(), make<Table00CheeseUpgrade>()},
-       "UPGRADE_TABLE_0_NEW_CHEESE_",
-       {220, 370},
-       GC::priceOfTable0NewCheese,
-       {2, 4, 7}},
+       {"UPGRADE_TABLE_0_NEW_CHEESE_", {220, 370}, GC::priceOfTable0NewCheese, {2, 4, 7}}},
       {{"sauce", make<Table0SauceUpgrade>(), make<Table00SauceUpgrade>()},
-       "UPGRADE_TABLE_0_NEW_SAUCE_",
-       {300, 500},
-       GC::priceOfTable0Sauce,
-       {2, 4, 7}},
+       {"UPGRADE_TABLE_0_NEW_SAUCE_", {300, 500}, GC::priceOfTable0Sauce, {2, 4, 7}}},
       {{"chicken", make<Table0ChickenUpgrade>(), make<Table00ChickenUpgrade>()},
-       "UPGRADE_TABLE_0_NEW_CHICKEN_",
-       {320, 470},
-       GC::priceOfTable0Chicken,
-       {2, 4, 7}},
+       {"UPGRADE_TABLE_0_NEW_CHICKEN_", {320, 470}, GC::priceOfTable0Chicken, {2, 4, 7}}},
+      // Two patty stoves and two burger plates to start with.
       {{"stove", make<Table0PattyStoveUpgrade>(), make<Table00PattyStoveUpgrade>()},
-       "UNLOCK_TABLE_0_NEW_PATTY_STOVE_",
-       {40, 250},
-       GC::timerOfTable0NewCookingPattyStove,
-       {5, 4, 3},
-       GC::timerOfTable0NewBurningPattyStove,
-       {18, 21, 24},
-       {2, 3}},
+       {"UNLOCK_TABLE_0_NEW_PATTY_STOVE_",
+        {40, 250},
+        GC::timerOfTable0NewCookingPattyStove,
+        {5, 4, 3},
+        GC::timerOfTable0NewBurningPattyStove,
+        {18, 21, 24},
+        2}},
       {{"plate", make<Table0BurgerPlateUpgrade>(), make<Table00BurgerPlateUpgrade>()},
-       "UNLOCK_TABLE_0_NEW_BURGER_PLATE_",
-       {40, 270},
-       "",
-       {},
-       {},
-       {},
-       {2, 3}},
+       {"UNLOCK_TABLE_0_NEW_BURGER_PLATE_", {40, 270}, "", {}, {}, {}, 2}},
+      // The making time goes down by 1 s, then 2 s.
       {{"drink machine", make<Table0ColdDrinkMachineUpgrade>(),
         make<Table00ColdDrinkMachineUpgrade>()},
-       "UPGRADE_TABLE_0_COLD_DRINK_MACHINE_",
-       {120, 400},
-       GC::timerOfTable0ColdDrinkMachine,
-       {4, 3, 1},
-       {},
-       {},
-       {1, 2}},
+       {"UPGRADE_TABLE_0_COLD_DRINK_MACHINE_",
+        {120, 400},
+        GC::timerOfTable0ColdDrinkMachine,
+        {4, 3, 1},
+        {},
+        {},
+        1}},
       {{"fryer", make<Table0FriesMakerUpgrade>(), make<Table00FriesMakerUpgrade>()},
-       "UPGRADE_TABLE_0_FRIES_MAKER",
-       {120, 400},
-       GC::timerOfTable0FriesMaker,
-       {6, 5, 3},
-       {},
-       {},
-       {1, 2}},
+       {"UPGRADE_TABLE_0_FRIES_MAKER",
+        {120, 400},
+        GC::timerOfTable0FriesMaker,
+        {6, 5, 3},
+        {},
+        {},
+        1}},
       // The drinks sell at the cold drink's price: that is what the offer shows and raises; the
       // coffee cup's price goes up alongside.
       {{"drink price", make<Table0ColdDrinkUpgrade>(), make<Table00ColdDrinkUpgrade>()},
-       coins + "UPGRADE_TABLE_0_COLD_DRINK_MACHINE_",
-       {150, 350},
-       GC::priceOfTable0ColdDrink,
-       {5, 7, 10},
-       GC::priceOfTable0NewCoffee,
-       {7, 9, 12}},
+       {coins + "UPGRADE_TABLE_0_COLD_DRINK_MACHINE_",
+        {150, 350},
+        GC::priceOfTable0ColdDrink,
+        {5, 7, 10},
+        GC::priceOfTable0NewCoffee,
+        {7, 9, 12}}},
       {{"fries price", make<Table0FriesUpgrade>(), make<Table00FriesUpgrade>()},
-       coins + "UPGRADE_TABLE_0_FRIES_NEW",
-       {150, 350},
-       GC::priceOfTable0Fries,
-       {5, 7, 10}},
+       {coins + "UPGRADE_TABLE_0_FRIES_NEW", {150, 350}, GC::priceOfTable0Fries, {5, 7, 10}}},
   };
   for (const Effect& e : effects) {
-    for (const MakeOffer& makeOffer : e.offer.both()) {
-      SCOPED_TRACE(e.offer.name);
-      MapScene scene;
-      MapScene::setLevel(15);  // every offer open, no sale level
-      MapScene::setCoins(5000);
-      OfferButton b = makeOffer(scene);
-      Table0Offer& offer = *b.offer;
-      SCOPED_TRACE(offer.typeName());
-      EXPECT_EQ(offer.stepKey(), e.stepKey);
-
-      for (int step = 0; step < 2; ++step) {
-        SCOPED_TRACE("step " + std::to_string(step + 1));
-        const size_t s = size_t(step);
-        EXPECT_EQ(offer.unlockedNumber, step + 1);
-        EXPECT_EQ(offer.priceOfUpgrade, e.price[s]);
-        if (!e.valueKey.empty()) {
-          EXPECT_EQ(offer.advantageFrom, e.values[s]);
-          EXPECT_EQ(offer.advantageTo, e.values[s + 1]);
-        }
-        // Stoves, plates and machines count what is in use; the prices show 1 -> 1.
-        const bool counts = e.quantityFrom != std::array<int, 2>{1, 1};
-        EXPECT_EQ(offer.quantityFrom, e.quantityFrom[s]);
-        EXPECT_EQ(offer.quantityTo, counts ? e.quantityFrom[s] + 1 : 1);
-
-        const int coinsBefore = MapScene::coins();
-        MapScene::buy(offer);
-        EXPECT_EQ(MapScene::coins(), coinsBefore - e.price[s]);
-        EXPECT_EQ(MapScene::stored(e.stepKey), step + 1);
-        if (!e.valueKey.empty()) {
-          EXPECT_EQ(MapScene::stored(e.valueKey), e.values[s + 1]);
-        }
-        if (!e.secondKey.empty()) {
-          EXPECT_EQ(MapScene::stored(e.secondKey), e.second[s + 1]);
-        }
-      }
-
-      // Complete: the finished look, no price, no badge, no taps.
-      EXPECT_EQ(offer.unlockedNumber, 3);
-      EXPECT_TRUE(offer.isUpgradedComplete);
-      EXPECT_EQ(b.picture(), "complete");
-      EXPECT_TRUE(b.finished->activeSelf());
-      EXPECT_FALSE(b.panel->activeSelf());
-      EXPECT_FALSE(b.badgeShown());
-      EXPECT_FALSE(b.object->getComponent<platform::Button>()->interactable());
-    }
+    SCOPED_TRACE(e.offer.name);
+    // Every offer open, no sale level.
+    for (const MakeOffer& makeOffer : e.offer.both()) expectBothSteps(makeOffer, e.steps, 15);
   }
 }
 
@@ -353,68 +163,33 @@ TEST(Table0Offers, AStrangeStoredStepLeavesTheButtonAlone) {
   OfferButton b = scene.add<Table00TomatoSaladUpgrade>([](Table00TomatoSaladUpgrade& o) {
     o.upgradeOrderImages = {"o1", "o2", "o3"};
   });
-  EXPECT_EQ(b.offer->unlockedNumber, 0);
-  EXPECT_EQ(b.price->rawText(), "scene price");
-  EXPECT_EQ(b.picture(), "scene picture");
+  expectButtonAsTheSceneMadeIt(b);
   EXPECT_EQ(scene.book->Table1TomatoSaladSprite, GC::Table0TomatoSalad);
 }
 
 // ---------------------------------------------------------------- the tutorial sale
 
 TEST(Table0Offers, TutorialSaleLeavesThePlayerKCoinsOnItsLevelOnly) {
-  struct Sale {
+  struct Case {
     Twins offer;
-    int level;
-    int kept;
-    int normalPrice;
-    int step2Price;
+    Sale sale;
   };
-  const std::vector<Sale> sales = {
+  // The stove and plate offers are recommended from level 3, so their badge shows off the sale
+  // too; the drink machine's only from 10.
+  const std::vector<Case> sales = {
       {{"stove", make<Table0PattyStoveUpgrade>(), make<Table00PattyStoveUpgrade>()},
-       5,
-       18,
-       40,
-       250},
+       {5, 18, 40, 250, true}},
       {{"plate", make<Table0BurgerPlateUpgrade>(), make<Table00BurgerPlateUpgrade>()},
-       4,
-       20,
-       40,
-       270},
+       {4, 20, 40, 270, true}},
       {{"drink machine", make<Table0ColdDrinkMachineUpgrade>(),
         make<Table00ColdDrinkMachineUpgrade>()},
-       6,
-       20,
-       120,
-       400},
+       {6, 20, 120, 400, false}},
   };
-  for (const Sale& s : sales) {
-    for (const MakeOffer& makeOffer : s.offer.both()) {
-      SCOPED_TRACE(s.offer.name);
-      {
-        // With 50 coins the sale costs 50 - K; with 100 coins it would cost more than the
-        // normal stove and plate step, so those cost their normal 40.
-        MapScene scene;
-        MapScene::setLevel(s.level);
-        MapScene::setCoins(50);
-        OfferButton b = makeOffer(scene);
-        SCOPED_TRACE(b.offer->typeName());
-        EXPECT_TRUE(b.badgeShown());
-        EXPECT_EQ(b.offer->priceOfUpgrade, 50 - s.kept);
-        EXPECT_EQ(b.price->rawText(), std::to_string(50 - s.kept));
-        MapScene::buy(*b.offer);
-        EXPECT_EQ(MapScene::coins(), s.kept);
-        // Step 2 is never on sale, even on the sale level.
-        EXPECT_EQ(b.offer->unlockedNumber, 2);
-        EXPECT_EQ(b.offer->priceOfUpgrade, s.step2Price);
-      }
-      for (int level : {s.level - 1, s.level + 1}) {
-        MapScene scene;
-        MapScene::setLevel(level);
-        MapScene::setCoins(50);
-        OfferButton b = makeOffer(scene);
-        EXPECT_EQ(b.offer->priceOfUpgrade, s.normalPrice) << "level " << level;
-      }
-    }
+  for (const Case& c : sales) {
+    SCOPED_TRACE(c.offer.name);
+    // With 50 coins the sale costs 50 - K (with 100 coins it would cost more than the normal
+    // stove and plate step, so those would cost their normal 40).
+    for (const MakeOffer& makeOffer : c.offer.both()) expectSale(makeOffer, c.sale, 50);
   }
   // The fryer has no sale: it opens only above level 8.
   MapScene scene;
@@ -425,43 +200,25 @@ TEST(Table0Offers, TutorialSaleLeavesThePlayerKCoinsOnItsLevelOnly) {
 
 // The sale price is coins - K only between 0 and the normal price: a poor player gets step 1
 // for nothing (a price below 0 would pay the player when the map takes it), a rich one never pays
-// more than the normal step (1000 coins would make the 40-coin stove step cost 982).
+// more than the normal step (100 coins would make the 40-coin stove step cost 82, 1000 coins 982).
 TEST(Table0Offers, TutorialSalePriceStaysBetweenNothingAndTheNormalPrice) {
   struct Case {
     int coins;
     int price;
   };
-  for (bool shipped : {false, true}) {
-    for (const Case& c :
-         {Case{0, 0}, Case{10, 0}, Case{18, 0}, Case{19, 1}, Case{58, 40}, Case{1000, 40}}) {
-      SCOPED_TRACE("coins " + std::to_string(c.coins));
-      MapScene scene;
-      MapScene::setLevel(5);
-      MapScene::setCoins(c.coins);
-      OfferButton b =
-          shipped ? scene.add<Table00PattyStoveUpgrade>() : scene.add<Table0PattyStoveUpgrade>();
-      SCOPED_TRACE(b.offer->typeName());
-      EXPECT_EQ(b.offer->priceOfUpgrade, c.price);
-      MapScene::buy(*b.offer);
-      EXPECT_EQ(MapScene::coins(), c.coins - c.price);
-      EXPECT_EQ(MapScene::stored(GC::unlockTable0PattyStoves), 1);
-    }
+  for (const MakeOffer& makeOffer :
+       {make<Table0PattyStoveUpgrade>(), make<Table00PattyStoveUpgrade>()}) {
+    for (const Case& c : {Case{0, 0}, Case{10, 0}, Case{18, 0}, Case{19, 1}, Case{58, 40},
+                          Case{100, 40}, Case{1000, 40}})
+      expectSalePrice(makeOffer, 5, c.coins, c.price, GC::unlockTable0PattyStoves);
   }
 }
 
 // ---------------------------------------------------------------- recommendation
 
 TEST(Table0Offers, RecommendedFromEachOffersOwnLevels) {
-  struct Case {
-    const char* name;
-    MakeOffer make;
-    std::string_view stepKey;
-    int step;
-    int level;
-    bool mark;
-  };
   const std::string drinkPrice = "COINS_UPGRADED_UPGRADE_TABLE_0_COLD_DRINK_MACHINE_";
-  const std::vector<Case> cases = {
+  const std::vector<Recommendation> cases = {
       {"patty step 1 at 4", make<Table00_Patty_Burger_Upgrade>(), GC::upgradeTable0PattyBurger, 0,
        4, false},
       {"patty step 1 at 5", make<Table0_Patty_Burger_Upgrade>(), GC::upgradeTable0PattyBurger, 0, 5,
@@ -485,15 +242,7 @@ TEST(Table0Offers, RecommendedFromEachOffersOwnLevels) {
       {"fryer step 1 at 10", make<Table00FriesMakerUpgrade>(), GC::upgradeTable0FriesMaker, 0, 10,
        true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    MapScene scene;
-    MapScene::setLevel(c.level);
-    MapScene::prefs().setInt(c.stepKey, c.step);
-    OfferButton b = c.make(scene);
-    EXPECT_EQ(b.badgeShown(), c.mark);
-    EXPECT_EQ(b.offer->isRecommendationAvailable, c.mark);
-  }
+  for (const Recommendation& c : cases) expectRecommendation(c);
 }
 
 // ---------------------------------------------------------------- pictures
@@ -530,54 +279,21 @@ TEST(Table0Offers, TheSaladOfferSetsTheSaladsOrderPicture) {
   EXPECT_EQ(scene.book->Table1TomatoSaladSprite, GC::Table0TomatoSalad);
 }
 
-// A machine offer re-skins its product's price offer with the product picture of the machine's
-// level: level 1 after step 1, level 2 after step 2; at level 0 it pushes nothing.
-template <class Machine, class Coins>
-void checkReskin() {
-  MapScene scene;
-  MapScene::setLevel(15);
-  MapScene::setCoins(5000);
-  OfferButton coins = scene.add<Coins>();
-  OfferButton machine = scene.add<Machine>([&](Machine& m) {
-    m.upgradedFriesImages = {"product 0", "product 1", "product 2"};
-    if constexpr (requires { m.drinkUpgrade; }) {
-      m.drinkUpgrade = static_cast<Coins*>(coins.offer);
-    } else {
-      m.friesUpgrade = static_cast<Coins*>(coins.offer);
-    }
-  });
-  auto& m = static_cast<Machine&>(*machine.offer);
-  EXPECT_EQ(coins.picture(), "step 1");
-  EXPECT_EQ(m.upgradedFries, "product 0");
-
-  MapScene::buy(m);
-  EXPECT_EQ(coins.picture(), "product 1");
-  EXPECT_EQ(coins.offer->upgradeImages, std::vector<std::string>(3, "product 1"));
-  EXPECT_EQ(coins.offer->unlockedNumber, 1);  // the price offer keeps its own step
-  EXPECT_EQ(coins.price->rawText(), "150");
-
-  MapScene::buy(m);
-  EXPECT_EQ(coins.picture(), "product 2");
-  EXPECT_EQ(m.upgradedFries, "product 2");
-}
-
 TEST(Table0Offers, MachineStepsReskinTheProductPriceOffer) {
-  {
-    SCOPED_TRACE("Table0 drink");
-    checkReskin<Table0ColdDrinkMachineUpgrade, Table0ColdDrinkUpgrade>();
-  }
-  {
-    SCOPED_TRACE("Table00 drink");
-    checkReskin<Table00ColdDrinkMachineUpgrade, Table00ColdDrinkUpgrade>();
-  }
-  {
-    SCOPED_TRACE("Table0 fries");
-    checkReskin<Table0FriesMakerUpgrade, Table0FriesUpgrade>();
-  }
-  {
-    SCOPED_TRACE("Table00 fries");
-    checkReskin<Table00FriesMakerUpgrade, Table00FriesUpgrade>();
-  }
+  using DrinkMachine = Table0ColdDrinkMachineUpgrade;
+  using DrinkMachine00 = Table00ColdDrinkMachineUpgrade;
+  using Fryer = Table0FriesMakerUpgrade;
+  using Fryer00 = Table00FriesMakerUpgrade;
+  expectReskin<DrinkMachine, Table0ColdDrinkUpgrade>(&DrinkMachine::upgradedFriesImages,
+                                                     &DrinkMachine::drinkUpgrade,
+                                                     &DrinkMachine::upgradedFries, "150");
+  expectReskin<DrinkMachine00, Table00ColdDrinkUpgrade>(&DrinkMachine00::upgradedFriesImages,
+                                                        &DrinkMachine00::drinkUpgrade,
+                                                        &DrinkMachine00::upgradedFries, "150");
+  expectReskin<Fryer, Table0FriesUpgrade>(&Fryer::upgradedFriesImages, &Fryer::friesUpgrade,
+                                          &Fryer::upgradedFries, "150");
+  expectReskin<Fryer00, Table00FriesUpgrade>(&Fryer00::upgradedFriesImages, &Fryer00::friesUpgrade,
+                                             &Fryer00::upgradedFries, "150");
 }
 
 // ---------------------------------------------------------------- the map's upgrade tutorial

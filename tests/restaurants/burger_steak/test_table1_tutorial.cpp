@@ -4,7 +4,6 @@
 // in a run that starts in the burger restaurant.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "data/game_economy.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
-#include "platform/prefs.h"
 #include "platform/ui.h"
 #include "restaurants/burger_steak/table1_items.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -21,6 +19,7 @@
 #include "restaurants/burger_steak/table1_plates.h"
 #include "restaurants/burger_steak/table1_stoves.h"
 #include "restaurants/burger_steak/table1_tutorial.h"
+#include "tests/restaurants/burger_steak/tutorial_fixture.h"
 
 using platform::GameObject;
 
@@ -28,97 +27,17 @@ namespace {
 
 using GC = GameConstants;
 
-// What the dialogue bar showed after a call.
-struct Hint {
-  std::string text;
-  int position;  // the tutorial object under the highlight
-  bool operator==(const Hint&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Hint& h) {
-  return os << '"' << h.text << "\" at " << h.position;
-}
+using namespace tutorial_fixture;
 
-// A restaurant-1 scene's tutorial: the framework's bar and highlight and the tutorial objects
-// 0 to 16, each a picture that takes no taps until a step switches it on.
-struct TutorialObjects {
-  Table1Tutorials* tutorial = nullptr;
-  std::vector<GameObject*> objects;
-  GameObject* bar = nullptr;
-  GameObject* frame = nullptr;
-  platform::Text* text = nullptr;
+// Tutorial objects 0 to 16.
+constexpr int kObjects = 17;
 
-  void build(platform::Engine& engine, int objectCount = 17) {
-    GameObject& root = engine.createObject("Tutorial");
-    tutorial = root.addComponent<Table1Tutorials>();
-    for (int i = 0; i < objectCount; ++i) {
-      GameObject& o = engine.createObject("Object " + std::to_string(i), &root);
-      o.setPosition({float(10 * i + 5), float(i % 2 ? 50 : -50)});
-      o.addComponent<platform::Image>()->setRaycastTarget(false);
-      objects.push_back(&o);
-      tutorial->objectsForTutorial.emplace_back(&o);
-    }
-    bar = &engine.createObject("DialogueBar", &root);
-    bar->setActive(false);
-    text = engine.createObject("Text", bar).addComponent<platform::Text>();
-    tutorial->dialogueBar = bar;
-    tutorial->textOfCharecter = text;
-    tutorial->dialogueBarPositions = {&engine.createObject("BarRight", &root),
-                                      &engine.createObject("BarLeft", &root)};
-    frame = &engine.createObject("Highlight", &root);
-    frame->addComponent<platform::Image>();
-    frame->setActive(false);
-    tutorial->bgForTutorial = frame;
-  }
-
-  bool takesTaps(int index) const {
-    return objects[size_t(index)]->getComponent<platform::Image>()->raycastTarget();
-  }
-};
-
-class KitchenScene {
+class Scene : public KitchenScene<Table1Tutorials> {
  public:
-  platform::Engine engine;
-  TutorialObjects t;
-
-  explicit KitchenScene(int objectCount = 17) {
-    engine.beginBuild();
-    t.build(engine, objectCount);
-    engine.endBuild();
-    engine.runFrame();
-  }
-
-  static platform::PrefStore& prefs() { return platform::prefs(); }
-  static void setLevel(int highestCompleted) { prefs().setInt(GC::levelNumber, highestCompleted); }
-  static int flag(const std::string& key) { return prefs().getInt(key, 0); }
-
-  // One call, as a customer (fromCustomer) or a station sends it; the hint it showed, if any.
-  std::optional<Hint> send(const std::string& id, bool fromCustomer = false) {
-    t.bar->setActive(false);
-    t.text->setText("");
-    t.tutorial->tutorialCallFromCustomer = fromCustomer;
-    t.tutorial->sendIDForTutorial(id);
-    t.tutorial->tutorialCallFromCustomer = false;
-    if (!t.bar->activeSelf()) return std::nullopt;
-    for (size_t i = 0; i < t.objects.size(); ++i)
-      if (t.frame->position() == t.objects[i]->position()) return Hint{t.text->rawText(), int(i)};
-    return Hint{t.text->rawText(), -1};
-  }
+  explicit Scene(int objectCount = kObjects) : KitchenScene(objectCount) {}
 };
 
 // ---------------------------------------------------------------- the steps
-
-struct SubStep {
-  std::string flag;
-  int stored;
-  std::string text;
-  int position;
-};
-struct StepCase {
-  std::string id;
-  int cap;
-  bool marksDone;
-  std::vector<SubStep> subSteps;
-};
 
 std::vector<StepCase> allSteps() {
   const std::string steak = "table1SteakTutorialPlayed";
@@ -135,86 +54,71 @@ std::vector<StepCase> allSteps() {
       {"T1_A1",
        16,
        true,
-       {{steak, 1, "Tap on steak", 0},
-        {stove, 1, "Tap on cooked steak", 1},
-        {plate, 1, "Tap on plate", 2}}},
+       {0, 1, 2},
+       {{steak, "Tap on steak", 0}, {stove, "Tap on cooked steak", 1}, {plate, "Tap on plate", 2}}},
       {"T1_A2",
        18,
        true,
-       {{steak + L, 1, "Tap on steak", 0},
-        {stove + L, 1, "Tap on cooked steak", 1},
-        {L, 1, "Tap on Salad", 9},
-        {plate + L, 1, "Tap on plate", 2}}},
+       {0, 1, 9, 2},
+       {{steak + L, "Tap on steak", 0},
+        {stove + L, "Tap on cooked steak", 1},
+        {L, "Tap on Salad", 9},
+        {plate + L, "Tap on plate", 2}}},
+      // The brown sauce dish does not make its plate tappable.
       {"T1_A3",
        20,
        true,
-       {{steak + B, 1, "Tap on steak", 0},
-        {stove + B, 1, "Tap on cooked steak", 1},
-        {L + B, 1, "Tap on Salad", 9},
-        {B, 1, "Tap on sauce", 11},
-        {plate + B, 1, "Tap on plate", 2}}},
+       {0, 1, 9, 11},
+       {{steak + B, "Tap on steak", 0},
+        {stove + B, "Tap on cooked steak", 1},
+        {L + B, "Tap on Salad", 9},
+        {B, "Tap on sauce", 11},
+        {plate + B, "Tap on plate", 2}}},
       {"T1_B1",
        20,
        true,
-       {{ribs, 1, "Tap on Rib", 3},
-        {ribsStove, 1, "Tap on cooked Rib", 4},
-        {ribsPlate, 1, "Tap on plate", 5}}},
+       {3, 4, 5},
+       {{ribs, "Tap on Rib", 3},
+        {ribsStove, "Tap on cooked Rib", 4},
+        {ribsPlate, "Tap on plate", 5}}},
+      // The corn dishes store their ribs stove hint as 4.
       {"T1_B2",
        19,
        true,
-       {{ribs + C, 1, "Tap on Rib", 3},
-        {ribsStove + C, 4, "Tap on cooked Rib", 4},
-        {C, 1, "Tap on Corn", 10},
-        {ribsPlate + C, 1, "Tap on plate", 5}}},
+       {3, 4, 10, 5},
+       {{ribs + C, "Tap on Rib", 3},
+        {ribsStove + C, "Tap on cooked Rib", 4, 4},
+        {C, "Tap on Corn", 10},
+        {ribsPlate + C, "Tap on plate", 5}}},
       {"T1_B3",
        22,
        true,
-       {{ribs + R, 1, "Tap on Rib", 3},
-        {ribsStove + R, 4, "Tap on cooked Rib", 4},
-        {C + R, 1, "Tap on Corn", 10},
-        {R, 1, "Tap on sauce", 12},
-        {ribsPlate + R, 1, "Tap on plate", 5}}},
-      {"T1_C1", 16, false, {{"isCakeClickTutorialPlayed", 1, "Tap On Cake", 6}}},
-      {"T1_C1_Click", 16, false, {{"isCakePlateTutorialPlayed", 1, "Tap On Cake", 7}}},
-      {"T1_D1", 16, false, {{"isTable1TutorialPlayed", 1, "Tap on Soda Glass", 8}}},
+       {3, 4, 10, 12, 5},
+       {{ribs + R, "Tap on Rib", 3},
+        {ribsStove + R, "Tap on cooked Rib", 4, 4},
+        {C + R, "Tap on Corn", 10},
+        {R, "Tap on sauce", 12},
+        {ribsPlate + R, "Tap on plate", 5}}},
+      {"T1_C1", 16, false, {6}, {{"isCakeClickTutorialPlayed", "Tap On Cake", 6}}},
+      {"T1_C1_Click", 16, false, {7}, {{"isCakePlateTutorialPlayed", "Tap On Cake", 7}}},
+      {"T1_D1", 16, false, {8}, {{"isTable1TutorialPlayed", "Tap on Soda Glass", 8}}},
   };
 }
 
 // Every step at its cap: the customer's call shows the first hint, each later call the next one,
 // each hint once; the last one marks a dish step done, and then the step is silent.
 TEST(Table1Tutorial, EachStepShowsItsHintsInOrderOnce) {
-  for (const StepCase& step : allSteps()) {
-    SCOPED_TRACE(step.id);
-    KitchenScene scene;
-    KitchenScene::setLevel(step.cap);
-    for (size_t i = 0; i < step.subSteps.size(); ++i) {
-      const SubStep& sub = step.subSteps[i];
-      SCOPED_TRACE(sub.flag);
-      EXPECT_EQ(KitchenScene::flag(sub.flag), 0);
-      EXPECT_EQ(scene.send(step.id, i == 0), (Hint{sub.text, sub.position}));
-      EXPECT_EQ(KitchenScene::flag(sub.flag), sub.stored);
-      const bool last = i + 1 == step.subSteps.size();
-      EXPECT_EQ(KitchenScene::flag(step.id), step.marksDone && last ? 1 : 0);
-    }
-    EXPECT_EQ(scene.send(step.id), std::nullopt);
-    EXPECT_EQ(scene.send(step.id, true), std::nullopt);
-  }
+  for (const StepCase& step : allSteps()) expectHintsInOrderOnce<Table1Tutorials>(step, kObjects);
 }
 
 // The stored highest completed level switches a step off once it is above the step's cap, even
 // when the level being played is the step's own.
 TEST(Table1Tutorial, StepsRunUpToTheirCapOfTheStoredLevel) {
-  for (const StepCase& step : allSteps()) {
-    SCOPED_TRACE(step.id);
-    KitchenScene scene;
-    KitchenScene::setLevel(step.cap + 1);
-    const auto before = KitchenScene::prefs().snapshot();
-    EXPECT_EQ(scene.send(step.id, true), std::nullopt);
-    EXPECT_EQ(KitchenScene::prefs().snapshot(), before);
-  }
+  for (const StepCase& step : allSteps())
+    expectNoEffect<Table1Tutorials>({step.id}, step.cap + 1, kObjects);
   // Below the cap the step runs too (level 18 is played with "LevelNumber" 17).
-  KitchenScene scene;
-  KitchenScene::setLevel(17);
+  Scene scene;
+  Scene::setLevel(17);
   EXPECT_EQ(scene.send("T1_A2", true), (Hint{"Tap on steak", 0}));
 }
 
@@ -222,49 +126,49 @@ TEST(Table1Tutorial, StepsRunUpToTheirCapOfTheStoredLevel) {
 
 TEST(Table1Tutorial, ACustomerOrderRestartsAnUnfinishedDishStep) {
   const std::string B = "istable1SauceBrownTutorialPlayed";
-  KitchenScene scene;
-  KitchenScene::setLevel(20);
+  Scene scene;
+  Scene::setLevel(20);
   // The player left level 20 after the sauce hint.
   for (int i = 0; i < 4; ++i) scene.send("T1_A3", i == 0);
-  ASSERT_EQ(KitchenScene::flag(B), 1);
+  ASSERT_EQ(Scene::flag(B), 1);
 
   // A station's call goes on where the step stopped.
-  KitchenScene::prefs().setInt(B, 0);
+  Scene::prefs().setInt(B, 0);
   EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on sauce", 11}));
 
   // A customer's order starts it again, sauce hint included.
   EXPECT_EQ(scene.send("T1_A3", true), (Hint{"Tap on steak", 0}));
-  EXPECT_EQ(KitchenScene::flag("table1SteakStoveTutorialPlayed" + B), 0);
-  EXPECT_EQ(KitchenScene::flag("table1VegiOnionToturial" + B), 0);
-  EXPECT_EQ(KitchenScene::flag(B), 0);
+  EXPECT_EQ(Scene::flag("table1SteakStoveTutorialPlayed" + B), 0);
+  EXPECT_EQ(Scene::flag("table1VegiOnionToturial" + B), 0);
+  EXPECT_EQ(Scene::flag(B), 0);
   EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on cooked steak", 1}));
   EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on Salad", 9}));
   EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on sauce", 11}));
   EXPECT_EQ(scene.send("T1_A3"), (Hint{"Tap on plate", 2}));
-  EXPECT_EQ(KitchenScene::flag("T1_A3"), 1);
+  EXPECT_EQ(Scene::flag("T1_A3"), 1);
 
   // Done: a later order resets nothing.
   EXPECT_EQ(scene.send("T1_A3", true), std::nullopt);
-  EXPECT_EQ(KitchenScene::flag(B), 1);
+  EXPECT_EQ(Scene::flag(B), 1);
 }
 
 // Two customers ordering the same unfinished dish: the second arrival starts the step again over
 // the hints the first one's step has shown (kept as the game plays it).
 TEST(Table1Tutorial, ASecondCustomerForTheSameDishRestartsItAgain) {
-  KitchenScene scene;
-  KitchenScene::setLevel(15);
+  Scene scene;
+  Scene::setLevel(15);
   EXPECT_EQ(scene.send("T1_A1", true), (Hint{"Tap on steak", 0}));
   EXPECT_EQ(scene.send("T1_A1"), (Hint{"Tap on cooked steak", 1}));
   EXPECT_EQ(scene.send("T1_A1", true), (Hint{"Tap on steak", 0}));
-  EXPECT_EQ(KitchenScene::flag(std::string(GC::table1SteakStoveToturial)), 0);
+  EXPECT_EQ(Scene::flag(std::string(GC::table1SteakStoveToturial)), 0);
 }
 
 // Replaying level 16 after the steak step is done shows no steak hint, though 16 is its cap.
 TEST(Table1Tutorial, AFinishedStepStaysSilentOnAReplay) {
-  KitchenScene scene;
-  KitchenScene::setLevel(16);
+  Scene scene;
+  Scene::setLevel(16);
   for (int i = 0; i < 3; ++i) scene.send("T1_A1", i == 0);
-  ASSERT_EQ(KitchenScene::flag("T1_A1"), 1);
+  ASSERT_EQ(Scene::flag("T1_A1"), 1);
   EXPECT_EQ(scene.send("T1_A1", true), std::nullopt);
   EXPECT_EQ(scene.send("T1_A1"), std::nullopt);
 }
@@ -272,55 +176,33 @@ TEST(Table1Tutorial, AFinishedStepStaysSilentOnAReplay) {
 // ---------------------------------------------------------------- objects and ids
 
 TEST(Table1Tutorial, AStepMakesItsObjectsTakeTaps) {
-  struct Case {
-    std::string id;
-    int level;
-    std::vector<int> tappable;
-  };
-  for (const Case& c : {Case{"T1_B3", 22, {3, 4, 5, 10, 12}}, Case{"T1_A3", 20, {0, 1, 9, 11}},
-                        Case{"T1_C1_Click", 16, {7}}}) {
-    SCOPED_TRACE(c.id);
-    KitchenScene scene;
-    KitchenScene::setLevel(c.level);
-    scene.send(c.id, true);
-    for (int i = 0; i < 17; ++i) {
-      const bool listed = std::find(c.tappable.begin(), c.tappable.end(), i) != c.tappable.end();
-      EXPECT_EQ(scene.t.takesTaps(i), listed) << "object " << i;
-    }
-  }
+  for (const StepCase& step : allSteps()) expectObjectsTakeTaps<Table1Tutorials>(step, kObjects);
 }
 
 TEST(Table1Tutorial, IdsThatNameNoStepChangeNothing) {
-  KitchenScene scene;
-  KitchenScene::setLevel(16);
-  const auto before = KitchenScene::prefs().snapshot();
-  for (const char* id : {"", "t1_a1", "T1_A1 ", " T1_A1", "T1_E1", "T1_C1_click",
-                         "upgradeBtnTurorial", "UseForSidetutprial1"}) {
-    SCOPED_TRACE(id);
-    EXPECT_EQ(scene.send(id, true), std::nullopt);
-  }
-  EXPECT_EQ(KitchenScene::prefs().snapshot(), before);
-  for (int i = 0; i < 17; ++i) EXPECT_FALSE(scene.t.takesTaps(i)) << "object " << i;
+  expectNoEffect<Table1Tutorials>({"", "t1_a1", "T1_A1 ", " T1_A1", "T1_E1", "T1_C1_",
+                                   "T1_C1_click", "upgradeBtnTurorial", "UseForSidetutprial1"},
+                                  16, kObjects);
 }
 
 // The shared steps of every restaurant run before the step table.
 TEST(Table1Tutorial, SharedStepsComeFirst) {
-  KitchenScene scene;
-  KitchenScene::setLevel(22);
+  Scene scene;
+  Scene::setLevel(22);
   EXPECT_EQ(scene.send("pauseButtonTutorial"), (Hint{"Press Pause Button", 15}));
-  EXPECT_EQ(KitchenScene::flag("pauseButtonTutorial"), 1);
+  EXPECT_EQ(Scene::flag("pauseButtonTutorial"), 1);
 }
 
 // A scene with fewer tutorial objects than the table names: the hints it has still show, and the
 // missing ones are lost without harm.
 TEST(Table1Tutorial, MissingTutorialObjectsAreSkipped) {
-  KitchenScene scene(5);
-  KitchenScene::setLevel(22);
+  Scene scene(5);
+  Scene::setLevel(22);
   EXPECT_EQ(scene.send("T1_B3", true), (Hint{"Tap on Rib", 3}));
-  EXPECT_TRUE(scene.t.takesTaps(4));
+  EXPECT_TRUE(scene.takesTaps(4));
   scene.send("T1_B3");
   EXPECT_EQ(scene.send("T1_B3"), std::nullopt);  // the corn tray (10) is not in this scene
-  EXPECT_EQ(KitchenScene::flag("istable1RibCornTutorialPlayedistable1SauceWhiteTutorialPlayed"), 1);
+  EXPECT_EQ(Scene::flag("istable1RibCornTutorialPlayedistable1SauceWhiteTutorialPlayed"), 1);
 }
 
 // ---------------------------------------------------------------- a run from level 1
@@ -329,7 +211,7 @@ TEST(Table1Tutorial, MissingTutorialObjectsAreSkipped) {
 // steak plate with its manager, as the level plays them.
 struct SteakCorner {
   GameEconomy* economy = nullptr;
-  TutorialObjects t;
+  TutorialObjects<Table1Tutorials> t;
   Table1_SteakStove* stove = nullptr;
   Table1_StoveManager* stoves = nullptr;
   Table1_SteakPlate* plate = nullptr;
@@ -339,7 +221,7 @@ struct SteakCorner {
     economy = e.createObject("GameEconomy").addComponent<GameEconomy>();
     economy->levelNumber = playedLevel;
     economy->gpNumber = 1;
-    t.build(e);
+    t.build(e, kObjects);
 
     GameObject& stoveObject = e.createObject("Steak Stove");
     stove = stoveObject.addComponent<Table1_SteakStove>();
@@ -377,12 +259,7 @@ struct SteakCorner {
     return steak;
   }
 
-  std::optional<Hint> hint() const {
-    if (!t.bar->activeSelf()) return std::nullopt;
-    for (size_t i = 0; i < t.objects.size(); ++i)
-      if (t.frame->position() == t.objects[i]->position()) return Hint{t.text->rawText(), int(i)};
-    return Hint{t.text->rawText(), -1};
-  }
+  std::optional<Hint> hint() const { return t.hint(); }
 };
 
 // A new player plays the burger levels 1 to 15 and then the steak levels in one run. The burger
@@ -418,7 +295,7 @@ TEST(Table1Tutorial, TheSteakTutorialWorksAfterTheBurgerLevelsOfTheSameRun) {
   for (int level = 1; level <= 15; ++level) {
     play("Table 0", level);
     Tutorial::isTutorialCall = true;  // a patty cooked
-    KitchenScene::setLevel(level);
+    Scene::setLevel(level);
   }
 
   struct SteakLevel {
@@ -441,9 +318,9 @@ TEST(Table1Tutorial, TheSteakTutorialWorksAfterTheBurgerLevelsOfTheSameRun) {
       corner.t.bar->setActive(false);
       corner.plates->placeCookingItemInPlate(steak);
       EXPECT_EQ(corner.hint(), (Hint{"Tap on plate", 2}));
-      EXPECT_EQ(KitchenScene::flag("T1_A1"), 1);
+      EXPECT_EQ(Scene::flag("T1_A1"), 1);
     }
-    KitchenScene::setLevel(l.level + (l.level == 16 ? 1 : 0));  // level 17 won on the way
+    Scene::setLevel(l.level + (l.level == 16 ? 1 : 0));  // level 17 won on the way
   }
   Tutorial::isTutorialCall = false;
   Tutorial::isTutorialCall2 = false;

@@ -1,0 +1,214 @@
+#include "restaurants/burger_steak/offer_table.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/game_constants.h"
+#include "data/game_economy.h"
+#include "data/products_game.h"
+#include "kitchen/tutorial.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+
+namespace {
+
+using Kind = OfferRow::Kind;
+
+int storedLevelNumber() {
+  return platform::prefs().getInt(GameConstants::levelNumber, 0);
+}
+
+// The stored kitchen value an offer reads and changes. The game economy object lives for the
+// whole run; without it (a broken scene) the value reads 0 and is not written.
+int readValue(const StoredInt GameEconomy::*value) {
+  if (!value) return 0;
+  if (!GameEconomy::instance) {
+    platform::log("Upgrade offer: no game economy object to read from");
+    return 0;
+  }
+  return (GameEconomy::instance->*value).get();
+}
+
+void addToValue(const StoredInt GameEconomy::*value, int amount) {
+  if (!value) return;
+  if (!GameEconomy::instance) {
+    platform::log("Upgrade offer: no game economy object, the upgrade's effect is lost");
+    return;
+  }
+  const StoredInt& stored = GameEconomy::instance->*value;
+  stored.set(stored.get() + amount);
+}
+
+// Every stove step keeps the patty, steak or ribs on the stove this much longer before it burns.
+constexpr int kBurningSecondsAdded = 3;
+
+}  // namespace
+
+RestaurantOffer::RestaurantOffer(const OfferRow& row, int restaurant)
+    : row_(row), key_(std::string(row.keyPrefix) + std::string(row.key)) {
+  tableNumber = restaurant;
+}
+
+void RestaurantOffer::start() {
+  if (auto* button = gameObject()->getComponent<platform::Button>()) {
+    platform::Ref<RestaurantOffer> self(this);
+    button->addListener([self] {
+      if (RestaurantOffer* offer = self.get()) offer->clickOnUpgrade();
+    });
+  }
+  updateStatusOfUpgrade();
+}
+
+int RestaurantOffer::storedStep() const {
+  return platform::prefs().getInt(key_, 0);
+}
+
+void RestaurantOffer::log(const std::string& what) const {
+  platform::log(std::string(typeName()) + " " + key_ + ": " + what);
+}
+
+void RestaurantOffer::updateStatusOfUpgrade() {
+  if (storedLevelNumber() <= row_.opensAbove) {
+    unlockLevelNumber = row_.unlockLevelShown;
+    lockUpgradeHandling();
+    return;
+  }
+  isUnlocked = true;
+  const int step = storedStep();
+  switch (step) {
+    case 0:
+      unlockedNumber = 1;
+      setStepValues(0);
+      if (row_.saleLevel >= 0) {
+        // The tutorial sale: only on its level, only while step 1 is unbought.
+        const bool onSale = storedLevelNumber() == row_.saleLevel;
+        if (onSale) priceOfUpgrade = tutorialSalePrice();
+        showBadge(onSale);
+      }
+      pushProductPicture(0);
+      changeStatusOfUpgradeItem(false);
+      break;
+    case 1:
+      unlockedNumber = 2;
+      setStepValues(1);
+      changeStatusOfUpgradeItem(false);
+      pushProductPicture(1);
+      break;
+    case 2:
+      unlockedNumber = 3;
+      pushProductPicture(2);
+      changeStatusOfUpgradeItem(true);
+      break;
+    default:
+      // A count no purchase writes: the button stays as the scene set it.
+      log("stored step " + std::to_string(step) + " is not 0, 1 or 2");
+      break;
+  }
+}
+
+void RestaurantOffer::setStepValues(int step) {
+  const size_t s = size_t(step);
+  priceOfUpgrade = row_.price[s];
+  switch (row_.kind) {
+    case Kind::Price:
+    case Kind::Coins:
+      advantageFrom = readValue(row_.value);
+      effectFactor = row_.effect[s];
+      advantageTo = advantageFrom + effectFactor;
+      quantityFrom = quantityTo = 1;
+      break;
+    case Kind::Stove:
+    case Kind::Machine:
+      advantageFrom = readValue(row_.value);
+      effectFactor = row_.effect[s];
+      advantageTo = advantageFrom - effectFactor;
+      quantityFrom = row_.inUseBefore + step;
+      quantityTo = quantityFrom + 1;
+      break;
+    case Kind::Plate:
+      quantityFrom = row_.inUseBefore + step;
+      quantityTo = quantityFrom + 1;
+      break;
+  }
+}
+
+int RestaurantOffer::tutorialSalePrice() const {
+  const int coins = platform::prefs().getInt(GameConstants::totalCoins, 0);
+  return std::clamp(coins - row_.saleCoinsKept, 0, row_.price[0]);
+}
+
+void RestaurantOffer::levelNumberForRecommendation() {
+  levelNumbersForUpgrade.assign(row_.recommendationLevels.begin(), row_.recommendationLevels.end());
+}
+
+void RestaurantOffer::upgradeClickedItem() {
+  UpgradeItems::upgradeClickedItem();
+  if (!row_.purchaseTutorialStep.empty() && GameEconomy::instance &&
+      GameEconomy::instance->levelNumber == 3) {
+    if (Tutorial* tutorial = Tutorial::instance.get())
+      tutorial->sendIDForTutorial(std::string(row_.purchaseTutorialStep));
+  }
+  platform::PrefStore& store = platform::prefs();
+  switch (row_.kind) {
+    case Kind::Price:
+      store.setInt(key_, unlockedNumber);
+      addToValue(row_.value, effectFactor);
+      break;
+    case Kind::Coins:
+      addToValue(row_.value, effectFactor);
+      addToValue(row_.secondValue, effectFactor);
+      store.setInt(key_, unlockedNumber);
+      break;
+    case Kind::Stove:
+      showBadge(false);
+      store.setInt(key_, unlockedNumber);
+      addToValue(row_.value, -effectFactor);
+      addToValue(row_.burningTime, kBurningSecondsAdded);
+      break;
+    case Kind::Plate:
+      showBadge(false);
+      store.setInt(key_, unlockedNumber);  // the count is the effect
+      break;
+    case Kind::Machine:
+      showBadge(false);
+      store.setInt(key_, unlockedNumber);
+      addToValue(row_.value, -effectFactor);
+      break;
+  }
+  updateStatusOfUpgrade();
+}
+
+void RestaurantOffer::changeStatusOfUpgradeItem(bool status) {
+  if (!isUnlocked) return;
+  if (const std::vector<std::string>* pictures = orderPictures(); pictures && row_.orderPicture) {
+    const int index = unlockedNumber - 1;
+    if (index < 0 || size_t(index) >= pictures->size()) {
+      log("no order picture for step " + std::to_string(unlockedNumber));
+    } else if (ProductsGame::instance) {
+      ProductsGame::instance->*row_.orderPicture = (*pictures)[size_t(index)];
+    }
+  }
+  UpgradeItems::changeStatusOfUpgradeItem(status);
+}
+
+const std::string* RestaurantOffer::productPicture(const std::vector<std::string>& pictures,
+                                                   int level, std::string& current) const {
+  if (level < 0 || size_t(level) >= pictures.size()) {
+    log("no product picture for machine level " + std::to_string(level));
+    return nullptr;
+  }
+  current = pictures[size_t(level)];
+  return level == 0 ? nullptr : &current;
+}
+
+void RestaurantOffer::showBadge(bool on) {
+  platform::GameObject* first = gameObject()->firstChild();
+  if (platform::GameObject* badge = first ? first->lastChild() : nullptr) badge->setActive(on);
+}
+
+void RestaurantOffer::reskin(const std::string& sprite) {
+  if (auto* picture = gameObject()->getComponent<platform::Image>()) picture->setSprite(sprite);
+  std::fill(upgradeImages.begin(), upgradeImages.end(), sprite);
+  updateStatusOfUpgrade();
+}
