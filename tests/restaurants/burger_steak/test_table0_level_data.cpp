@@ -8,86 +8,30 @@
 #include <optional>
 #include <string>
 
-#include "data/game_economy.h"
-#include "data/level_data.h"
-#include "data/products_game.h"
-#include "kitchen/maker.h"
-#include "kitchen/serving.h"
 #include "kitchen/table.h"
-#include "kitchen/tapping_items.h"
 #include "platform/engine.h"
+#include "restaurants/burger_steak/restaurant_scene_fixture.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "tools/level_check.h"
 
 namespace {
 
-// The first level an unlock entry shows at, whatever kind of station it is.
-std::optional<int> shownFrom(const platform::GameObject& o) {
-  if (auto* item = o.getComponent<TappingItems>()) return item->unlockAtLevel;
-  if (auto* machine = o.getComponent<Maker>()) return machine->unlockAtLevel;
-  if (auto* product = o.getComponent<OrderServingScript>()) return product->unlockLevelNo;
-  return std::nullopt;
-}
-
 // What the built scene says of restaurant 0; every other restaurant comes from the design table.
-class Table0SceneFacts : public levels::SceneFactsSource {
+class Table0SceneFacts : public restaurant_scene::SceneFacts {
  public:
   Table0SceneFacts(const levels::LevelTable& table, const Table& scene,
                    std::function<void(levels::RestaurantFacts&)> change = {})
-      : fromTable_(table), scene_(scene), change_(std::move(change)) {}
-
-  std::optional<levels::RestaurantFacts> facts(int gpNumber) const override {
-    std::optional<levels::RestaurantFacts> f = fromTable_.facts(gpNumber);
-    if (!f || gpNumber != 0) return f;
-    f->tutorialLevel = scene_.tutorialLevel;
-    f->unlockItemTutorialLevels = scene_.unlockItemTutorialLevels;
-    f->unlockItemLevels.assign(scene_.unlockItemsbyLevel.size(), std::nullopt);
-    for (size_t u = 0; u < scene_.unlockItemsbyLevel.size(); ++u)
-      if (const platform::GameObject* o = scene_.unlockItemsbyLevel[u].get())
-        f->unlockItemLevels[u] = shownFrom(*o);
-    if (change_) change_(*f);
-    return f;
-  }
-
- private:
-  levels::TableFacts fromTable_;
-  const Table& scene_;
-  std::function<void(levels::RestaurantFacts&)> change_;
+      : SceneFacts(table, scene, 0, std::move(change)) {}
 };
 
-class Table0LevelDataTest : public ::testing::Test {
+class Table0LevelDataTest : public restaurant_scene::LevelDataTest<Table> {
  protected:
-  platform::PrefStore store;
-  platform::Engine engine;
-  levels::LevelTable table = levels::loadLevelTable(BRAZZO_LEVEL_TABLE);
-  Table* scene = nullptr;
-
   void SetUp() override {
-    platform::installPrefs(&store);
-    setLevelAssetsFolder(BRAZZO_SOURCE_ASSETS);
-    engine.beginBuild();
-    auto* economy = engine.createObject("GameEconomy").addComponent<GameEconomy>();
-    engine.createObject("ProductsGame").addComponent<ProductsGame>();
-    engine.endBuild();
-    economy->start();
-    ASSERT_TRUE(economy->loadGameData().ok());
-    ASSERT_TRUE(economy->initializeData(1, 1).ok());
-    registerTable0Kinds();
-    buildTable0Scene(engine);
-    for (platform::GameObject* root : engine.roots())
-      if (auto* t = root->getComponentInChildren<Table>(true)) scene = t;
-    ASSERT_NE(scene, nullptr);
-  }
-  void TearDown() override { platform::installPrefs(nullptr); }
-
-  std::string faultsWith(const levels::SceneFactsSource& facts) {
-    const levels::CheckSetup setup = levels::setupFor(table, levels::MapKind::kMain, facts);
-    std::string out;
-    for (const levels::LevelFault& f :
-         levels::checkLevelAssetText(readLevelAssetText(setup.assetName), setup))
-      out += f.text() + "\n";
-    return out;
+    buildScene(1, [](platform::Engine& e) {
+      registerTable0Kinds();
+      buildTable0Scene(e);
+    });
   }
 };
 

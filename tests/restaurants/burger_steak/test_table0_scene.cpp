@@ -3,28 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "data/game_constants.h"
-#include "data/game_economy.h"
-#include "data/level_data.h"
-#include "data/products_game.h"
-#include "kitchen/customer.h"
-#include "kitchen/customer_manager.h"
 #include "kitchen/maker.h"
-#include "kitchen/rescue_items.h"
-#include "kitchen/tutorial.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
 #include "platform/ui.h"
+#include "restaurants/burger_steak/restaurant_scene_fixture.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_line.h"
 #include "restaurants/burger_steak/table0_machines.h"
@@ -37,55 +23,6 @@ using platform::GameObject;
 
 namespace {
 
-using GC = GameConstants;
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
-
-std::string trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t");
-  const auto e = s.find_last_not_of(" \t");
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
-// What the level design table says about restaurant 0: the names of its unlock entries in order
-// ("unlock U = name: items") and its introduction levels ("intro L = ...").
-struct DesignSection {
-  std::vector<std::string> unlockNames;
-  std::vector<int> introLevels;
-};
-
-DesignSection restaurantZeroDesign() {
-  std::ifstream in(BRAZZO_LEVEL_TABLE);
-  EXPECT_TRUE(in.good()) << "level design table not found";
-  DesignSection d;
-  bool inSection = false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '[') {
-      inSection = trim(line) == "[restaurant 0]";
-      continue;
-    }
-    if (!inSection) continue;
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::istringstream key(line.substr(0, eq));
-    std::string word;
-    int number = -1;
-    key >> word >> number;
-    if (word == "unlock") {
-      EXPECT_EQ(number, int(d.unlockNames.size())) << line;
-      const std::string value = line.substr(eq + 1);
-      d.unlockNames.push_back(lower(trim(value.substr(0, value.find(':')))));
-    } else if (word == "intro") {
-      d.introLevels.push_back(number);
-    }
-  }
-  return d;
-}
-
 // The lines a healthy level writes anyway: the chicken tray announces itself, the shipped fries
 // their set-up, the classic bun tap its depth.
 bool expectedLogLine(const std::string& line) {
@@ -93,43 +30,15 @@ bool expectedLogLine(const std::string& line) {
          line.ends_with(" z pos");
 }
 
-class Table0Scene : public ::testing::Test {
+class Table0Scene : public restaurant_scene::SceneTest<Table> {
  protected:
-  platform::PrefStore store;
-  Engine engine;
-  GameEconomy* economy = nullptr;
-  Table* table = nullptr;
   bool classic_ = false;  // which build: the shipped one or the classic one
 
   bool classic() const { return classic_; }
 
-  // Prepares the economy for job `job` of `level`, with every level before it played.
-  void prepare(int level, int job = 1) {
-    platform::installPrefs(&store);
-    Tutorial::isTutorialCall = false;
-    Tutorial::isTutorialCall2 = false;
-    platform::clearLogHistory();
-    setLevelAssetsFolder(BRAZZO_SOURCE_ASSETS);
-    platform::random().seed(7);
-    store.setInt(GC::levelNumber, level - 1);
-    engine.beginBuild();
-    economy = engine.createObject("GameEconomy").addComponent<GameEconomy>();
-    engine.createObject("ProductsGame").addComponent<ProductsGame>();
-    engine.endBuild();
-    economy->start();
-    ASSERT_TRUE(economy->loadGameData().ok());
-    const LevelDataStatus status = economy->initializeData(level, job);
-    ASSERT_TRUE(status.ok()) << status.error;
-  }
-
   void buildScene() {
     registerTable0Kinds();
-    if (classic())
-      buildTable0ClassicScene(engine);
-    else
-      buildTable0Scene(engine);
-    table = find<Table>();
-    ASSERT_NE(table, nullptr);
+    buildWith(classic() ? buildTable0ClassicScene : buildTable0Scene);
   }
 
   void load(int level, int job = 1) {
@@ -138,45 +47,17 @@ class Table0Scene : public ::testing::Test {
     buildScene();
   }
 
-  void TearDown() override {
-    CupCakes::isCupCakeServing = false;
-    engine.setTimeScale(1);
-    platform::installPrefs(nullptr);
-  }
-
-  template <class T>
-  T* find() {
-    for (GameObject* root : engine.roots()) {
-      auto found = root->getComponentsInChildren<T>(true);
-      if (!found.empty()) return found.front();
-    }
-    return nullptr;
-  }
   GameObject* object(const std::string& path) { return engine.findAny(path); }
   bool shown(const std::string& path) {
     GameObject* o = object(path);
     return o && o->activeInHierarchy();
   }
 
-  Customer* waitingCustomer() {
-    for (const auto& c : table->customerManager->customerOnTableList)
-      if (c && c->isWaiting) return c.get();
-    return nullptr;
-  }
-
-  bool runUntil(const std::function<bool()>& done, double seconds) {
-    for (int f = 0; f < int(seconds * Engine::kFrameRate); ++f) {
-      if (done()) return true;
-      engine.runFrame();
-    }
-    return done();
-  }
-
+  using SceneTest::tap;
   void tap(const std::string& path) {
     GameObject* o = object(path);
     ASSERT_NE(o, nullptr) << path;
-    ASSERT_TRUE(engine.tap(o).delivered) << path << ": " << engine.tapRefusal(o);
-    engine.runFrame();
+    tap(o);
   }
 
   std::string hint() {
@@ -185,10 +66,7 @@ class Table0Scene : public ::testing::Test {
     return object("Tutorial/DialogueBar/Text")->getComponent<platform::Text>()->text();
   }
 
-  void expectCleanLog() {
-    for (const std::string& line : platform::logHistory())
-      if (!expectedLogLine(line)) ADD_FAILURE() << line;
-  }
+  void expectCleanLog() { SceneTest::expectCleanLog(expectedLogLine); }
 };
 
 class Table0SceneTest : public Table0Scene, public ::testing::WithParamInterface<bool> {
@@ -203,18 +81,9 @@ std::string buildName(const ::testing::TestParamInfo<bool>& info) {
 TEST_P(Table0SceneTest, LevelControllerFollowsTheDesignTable) {
   load(1);
   if (HasFatalFailure()) return;
-  const DesignSection design = restaurantZeroDesign();
-  ASSERT_FALSE(design.introLevels.empty());
   EXPECT_EQ(table->tutorialLevel, 1);
   EXPECT_EQ(table->gpNumber, 0);
-  EXPECT_EQ(design.introLevels.front(), table->tutorialLevel);
-  EXPECT_EQ(table->unlockItemTutorialLevels,
-            std::vector<int>(design.introLevels.begin() + 1, design.introLevels.end()));
-  ASSERT_EQ(table->unlockItemsbyLevel.size(), design.unlockNames.size());
-  for (size_t i = 0; i < design.unlockNames.size(); ++i) {
-    ASSERT_TRUE(table->unlockItemsbyLevel[i]) << i;
-    EXPECT_EQ(lower(table->unlockItemsbyLevel[i]->name()), design.unlockNames[i]) << i;
-  }
+  expectFollowsDesignTable(0);
   EXPECT_EQ(table->stoveTutorialData.empty(), classic());
 }
 
