@@ -254,10 +254,23 @@ void LevelSceneKit::buildResult() {
     row.setActive(false);
     result->combinationOfReward.emplace_back(&row);
   }
-  for (const char* name : {"Next", "Video"}) {
-    GameObject& next = object(name, &screen);
-    next.setActive(false);
-    result->nextButtons.emplace_back(&next);
+  // The win's count-up shows the next button, then the double-coins video button; the replay and
+  // home buttons sit on both dialogs.
+  platform::Ref<GameComplete> r = result;
+  auto on = [r](void (GameComplete::*press)()) {
+    return [r, press] {
+      if (GameComplete* g = r.get()) (g->*press)();
+    };
+  };
+  GameObject* next = button(screen, "Next", on(&GameComplete::clickOnNext))->gameObject();
+  next->setActive(false);
+  result->nextButtons.emplace_back(next);
+  GameObject& video = object("Video", &screen);
+  video.setActive(false);
+  result->nextButtons.emplace_back(&video);
+  for (GameObject* d : {result->levelCompleteDialogue.get(), result->levelFailDialogue.get()}) {
+    button(*d, "Replay", on(&GameComplete::clickOnReplay));
+    button(*d, "Home", on(&GameComplete::clickOnHome));
   }
   result->targetImageOnLevelFail = image(screen, "FailTaskIcon");
   result->targetImageSprite = values_.counter.taskIcons;
