@@ -1,20 +1,17 @@
 #include "progression/level_boosts_panel.h"
 
 #include <array>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "kitchen/ui_manager.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
-#include "progression/no_angry_customer_boost.h"
 
 using platform::GameObject;
 using platform::Image;
-using platform::Text;
 using platform::Vec3;
 
 namespace {
@@ -25,33 +22,20 @@ namespace {
 // map's booster buttons use.
 // ================================================================================================
 
-// ---- The buttons, by power-up number (no angry, no burn, instant cook, double coins, auto
-// serve), and the head-up icon of each. An icon object of that name in the scene's head-up display
-// is reused.
-struct BoosterValues {
-  const char* button;        // the button's name in the pause dialog
-  const char* unlockedLook;  // the button's picture once the kind is open to the player
-  const char* description;   // phrase of the buy dialog
-  const char* hudIcon;       // the head-up icon's name
-  const char* hudSprite;     // its picture, when the scene has no such icon
+// ---- The head-up icon of each booster, by power-up number (no angry, no burn, instant cook,
+// double coins, auto serve). An icon object of that name in the scene's head-up display is reused.
+struct HudIcon {
+  const char* name;    // the head-up icon's name
+  const char* sprite;  // its picture, when the scene has no such icon
 };
-const std::array<BoosterValues, 5> kBoosters = {{
-    {"No Angry", "boosterNoAngry", "No Angry Booster will keep your customers always happy",
-     "No angry customer", "noAngryBooster"},
-    {"No Burn", "boosterNoBurn", "NO Burn Booster will keep your food never getting burned again",
-     "No burn", "noBurnBooster"},
-    {"Instant Cook", "boosterInstantCook", "Quick Cook Booster will cook your food instantly",
-     "Instant cook", "instantCookBooster"},
-    {"Double Coins", "boosterDoubleCoins", "Double Coin Booster will double your earned coins",
-     "Double coins", "doubleCoinsBooster"},
-    {"Auto Serve", "boosterAutoServe", "Auto Serve Booster Will serve your food automatically",
-     "Auto serve", "autoServeBooster"},
+const std::array<HudIcon, 5> kHudIcons = {{
+    {"No angry customer", "noAngryBooster"},
+    {"No burn", "noBurnBooster"},
+    {"Instant cook", "instantCookBooster"},
+    {"Double coins", "doubleCoinsBooster"},
+    {"Auto serve", "autoServeBooster"},
 }};
-constexpr const char* kLockedLook = "boosterLocked";
-constexpr float kLockedShade = 0.5f;  // grey of a locked button
-constexpr const char* kTickSprite = "boosterTick";
-constexpr const char* kBadgeSprite = "boosterBadge";
-// In a row under the pause dialog's own buttons.
+// The buttons (progression/boost_buttons.h), in a row under the pause dialog's own buttons.
 constexpr std::array<Vec3, 5> kButtonsAt = {
     {{-360, -200, 0}, {-180, -200, 0}, {0, -200, 0}, {180, -200, 0}, {360, -200, 0}}};
 
@@ -63,8 +47,6 @@ constexpr float kHudSlotStep = 110;
 
 // ---- The buy dialog and the locked-booster message share one container over the pause dialog.
 constexpr const char* kDialogsBox = "BoosterDialogs";
-constexpr const char* kBuyDialog = "BuyBooster";
-constexpr const char* kLockedDialog = "LockedBooster";
 
 // ================================================================================================
 
@@ -132,20 +114,6 @@ class PanelBuilder {
     o.setPosition(at);
     return o;
   }
-  Text* text(GameObject& parent, const std::string& name) {
-    return object(name, &parent, parent.position()).addComponent<Text>();
-  }
-  GameObject& button(GameObject& parent, const std::string& name, std::function<void()> onTap) {
-    GameObject& o = object(name, &parent, parent.position());
-    o.addComponent<Image>(name + "Button");
-    o.addComponent<platform::Button>()->addListener(std::move(onTap));
-    return o;
-  }
-  GameObject& hidden(GameObject& parent, const std::string& name) {
-    GameObject& o = object(name, &parent, parent.position());
-    o.setActive(false);
-    return o;
-  }
 
   void buildHud() {
     GameObject* hud = ui_.gamePlayUI.get();
@@ -155,11 +123,11 @@ class PanelBuilder {
           &object("Booster Slot " + std::to_string(s + 1), hud,
                   {kFirstHudSlotAt.x + kHudSlotStep * float(s), kFirstHudSlotAt.y, 0}));
     panel_->positionStatus.assign(size_t(kHudSlots), false);
-    for (const BoosterValues& v : kBoosters) {
-      GameObject* icon = findNamed(*hud, v.hudIcon);
-      if (!icon) icon = &object(v.hudIcon, hud, {});
+    for (const HudIcon& v : kHudIcons) {
+      GameObject* icon = findNamed(*hud, v.name);
+      if (!icon) icon = &object(v.name, hud, {});
       Image* picture = icon->getComponent<Image>();
-      if (!picture) picture = icon->addComponent<Image>(v.hudSprite);
+      if (!picture) picture = icon->addComponent<Image>(v.sprite);
       // Shown only while its booster is in use; until then it waits on the first slot, where a
       // booster tutorial that points at it finds the first booster switched on.
       icon->setPosition(panel_->positions.front()->position());
@@ -169,42 +137,10 @@ class PanelBuilder {
   }
 
   void buildButtons(GameObject& pause) {
-    for (size_t n = 0; n < kBoosters.size(); ++n) {
-      const BoosterValues& v = kBoosters[n];
-      const BoosterKind& kind = boosterKinds()[n];
-      GameObject& b = object(v.button, &pause, kButtonsAt[n]);
-      b.addComponent<Image>(kLockedLook)
-          ->setColor(platform::Color(kLockedShade, kLockedShade, kLockedShade));
-      b.addComponent<platform::Button>();
-      hidden(b, "Tick").addComponent<Image>(kTickSprite);
-      GameObject& badge = hidden(b, "Badge");
-      badge.addComponent<Image>(kBadgeSprite);
-      Boosts* booster = nullptr;
-      switch (n) {
-        case 0:
-          booster = b.addComponent<NoAngryCustomerBoost>();
-          break;
-        case 1:
-          booster = b.addComponent<SaveBurnBoost>();
-          break;
-        case 2:
-          booster = b.addComponent<InstantCookBoost>();
-          break;
-        case 3:
-          booster = b.addComponent<DoubleCoinsBoost>();
-          break;
-        default:
-          booster = b.addComponent<AutoServeCustomerBoost>();
-          break;
-      }
-      booster->boostsManager = panel_;
-      booster->boostNumber = kind.boostNumber;
-      booster->changeImage = v.unlockedLook;
-      booster->textForStatemt = v.description;
-      booster->unlockReqString = boosterUnlockMessage(kind);
-      booster->textForNumberOfBoosts = text(badge, "Count");
-      b.addComponent<KeepBoosterInUseLook>()->booster = booster;
-      panel_->boosts.emplace_back(booster);
+    for (size_t n = 0; n < kButtonsAt.size(); ++n) {
+      Boosts& booster = addBoosterButton(pause, kButtonsAt[n], n, *panel_);
+      booster.gameObject()->addComponent<KeepBoosterInUseLook>()->booster = &booster;
+      panel_->boosts.emplace_back(&booster);
     }
   }
 
@@ -212,38 +148,7 @@ class PanelBuilder {
     GameObject& box = object(kDialogsBox, ui_.gameObject(), {});
     box.addComponent<platform::Blocker>();
     box.setActive(false);
-    GameObject& buy = hidden(box, kBuyDialog);
-    buy.addComponent<Image>(std::string(kBuyDialog) + "Panel");
-    GameObject& locked = hidden(box, kLockedDialog);
-    locked.addComponent<Image>(std::string(kLockedDialog) + "Panel");
-    panel_->bootsDialogue = &buy;
-    panel_->dialogueInformation = &locked;
-    panel_->dialogueInformationPart = &hidden(buy, "Information");
-    panel_->moreGemsRequiredObject = &hidden(buy, "More Gems");
-    panel_->textForStatment = text(buy, "Statement");
-    panel_->textOfInformation = text(*panel_->moreGemsRequiredObject, "Need");
-    panel_->moreTxt = text(*panel_->moreGemsRequiredObject, "More");
-    panel_->priceText = text(buy, "Price");
-    panel_->informationOfunlockItem = text(locked, "Unlocks");
-
-    platform::Ref<BoostsManager> p = panel_;
-    auto confirm = [p] {
-      if (BoostsManager* m = p.get()) m->clickOnOkButton();
-    };
-    GameObject& getFree = button(buy, "Get Free", confirm);
-    GameObject& buyGems = button(buy, "Buy Gems", confirm);
-    GameObject& buyBooster = button(buy, "Buy Booster", confirm);
-    for (GameObject* o : {&getFree, &buyGems, &buyBooster}) o->setActive(false);
-    panel_->getFreeButton = &getFree;
-    panel_->buyGemsButton = &buyGems;
-    panel_->buyBoostShopButton = &buyBooster;
-    button(buy, "Close", [p] {
-      if (BoostsManager* m = p.get()) m->clickOnCrossButtonOfBoost();
-    });
-    platform::Ref<GameObject> lockedRef = &locked;
-    button(locked, "Close", [p, lockedRef] {
-      if (BoostsManager* m = p.get()) m->clickOnCrossButtn(lockedRef);
-    });
+    addBoosterDialogs(box, *panel_);
   }
 };
 

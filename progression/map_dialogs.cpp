@@ -6,17 +6,24 @@
 #include "data/game_constants.h"
 #include "kitchen/dialog_helpers.h"
 #include "platform/engine.h"
-#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
 #include "progression/energy_handler.h"
 #include "progression/level_and_upgrade_manager.h"
+#include "progression/map_screen_helpers.h"
 #include "progression/upgrades_and_level_ui.h"
 
 using C = GameConstants;
 using platform::GameObject;
 using platform::Ref;
+
+using map_screen::openDialog;
+using map_screen::setShown;
+using map_screen::setText;
+using map_screen::sound;
+using map_screen::stored;
+using map_screen::tr;
 
 namespace {
 
@@ -28,45 +35,13 @@ constexpr std::string_view kOfflineToast = "Please connect to internet for downl
 constexpr std::string_view kBusyToast = "Downloading is in Progress Please wait ";
 constexpr double kToastSeconds = 2;
 
-int stored(std::string_view key, int defaultValue = 0) {
-  return platform::prefs().getInt(key, defaultValue);
-}
-
-std::string tr(std::string_view phrase) {
-  return platform::localization().translate(phrase);
-}
-
-services::SoundManager& sound() {
-  return services::SoundManager::get();
-}
-
-void setShown(const Ref<GameObject>& o, bool on) {
-  if (GameObject* p = o.get()) p->setActive(on);
-}
-
-void setText(const Ref<platform::Text>& t, const std::string& value) {
-  if (auto* text = t.get()) text->setText(value);
-}
-
-// Shows the dialog with its container and pops it (`first`, then `second`, `seconds` each, real
-// time).
-void openDialog(const Ref<GameObject>& dialogue, float first, float second, double seconds) {
-  GameObject* dialog = dialogue.get();
-  if (!dialog) {
-    platform::log("UpgradesAndLevelUI: a dialog missing from the scene was not opened");
-    return;
-  }
-  dialog_helpers::showWithContainer(dialog);
-  dialog_helpers::popDialog(dialog, first, second, seconds, true);
-}
-
 }  // namespace
 
 // ================================================================ the information dialog
 
 void UpgradesAndLevelUI::showInformationDialogue() {
   sound().popUpSound(1);
-  openDialog(infoDialogue, 1.2f, 1.0f, 0.2);
+  openDialog(infoDialogue);
 }
 
 void UpgradesAndLevelUI::ShowWhyLevelCantOpen(int keysNeeded, bool isLevel) {
@@ -132,7 +107,7 @@ void UpgradesAndLevelUI::clickOnComingUpBoard() {
   if (stored(C::levelNumber) != kComingUpBoardLevel) return;
   sound().buttonSound(1);
   sound().popUpSound(1);
-  openDialog(comingUpDialogue, 1.2f, 1.0f, 0.2);
+  openDialog(comingUpDialogue);
 }
 
 void UpgradesAndLevelUI::ShowkeyConcept() {

@@ -14,13 +14,13 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
 #include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
-#include "progression/no_angry_customer_boost.h"
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
@@ -122,35 +122,14 @@ constexpr Vec3 kPlayButtonMiddle = {0, -330, 0};
 constexpr Vec3 kUpgradeButtonAt = {-150, -330, 0};
 constexpr std::array<Vec3, 3> kBoosterPlaces = {{{-250, -150, 0}, {0, -150, 0}, {250, -150, 0}}};
 
-// ---- Booster buttons, by power-up number (no angry, no burn, instant cook, double coins, auto
-// serve): their names, unlocked looks and the level-job texts on which they are recommended.
-struct BoosterButton {
-  const char* name;
-  const char* unlockedLook;
-  const char* description;  // phrase of the buy dialog
-  std::vector<std::string> recommendedOn;
-};
-const std::array<BoosterButton, 5> kBoosterButtons = {{
-    {"No Angry",
-     "boosterNoAngry",
-     "No Angry Booster will keep your customers always happy",
-     {"17-1"}},
-    {"No Burn",
-     "boosterNoBurn",
-     "NO Burn Booster will keep your food never getting burned again",
-     {"10-1"}},
-    {"Instant Cook",
-     "boosterInstantCook",
-     "Quick Cook Booster will cook your food instantly",
-     {"9-1"}},
-    {"Double Coins",
-     "boosterDoubleCoins",
-     "Double Coin Booster will double your earned coins",
-     {"11-1"}},
-    {"Auto Serve",
-     "boosterAutoServe",
-     "Auto Serve Booster Will serve your food automatically",
-     {"19-1"}},
+// ---- Booster buttons (progression/boost_buttons.h), by power-up number (no angry, no burn,
+// instant cook, double coins, auto serve): the level-job texts on which each is recommended.
+const std::array<std::vector<std::string>, 5> kBoosterRecommendedOn = {{
+    {"17-1"},
+    {"10-1"},
+    {"9-1"},
+    {"11-1"},
+    {"19-1"},
 }};
 constexpr Vec3 kBoosterIconsAt = {-860, 250, 0};  // the head-up slots (used in levels)
 constexpr float kBoosterSlotStep = 120;           // y distance between those slots
@@ -518,50 +497,23 @@ class Builder {
     GameObject& screen = *ui_->targetScreen;
     for (const Vec3& at : kBoosterPlaces)
       panel->BoostPositions.emplace_back(&object("Booster Place", &screen, at));
-    for (size_t n = 0; n < kBoosterButtons.size(); ++n) {
-      const BoosterButton& v = kBoosterButtons[n];
-      GameObject& b = object(v.name, &screen, kBoosterPlaces[n % kBoosterPlaces.size()]);
-      auto* look = b.addComponent<Image>("boosterLocked");
-      look->setColor(platform::Color(0.5f, 0.5f, 0.5f));
-      b.addComponent<platform::Button>();
-      object("Tick", &b, b.position()).setActive(false);
-      object("Badge", &b, b.position()).setActive(false);
-      Boosts* booster = nullptr;
-      switch (n) {
-        case 0:
-          booster = b.addComponent<NoAngryCustomerBoost>();
-          break;
-        case 1:
-          booster = b.addComponent<SaveBurnBoost>();
-          break;
-        case 2:
-          booster = b.addComponent<InstantCookBoost>();
-          break;
-        case 3:
-          booster = b.addComponent<DoubleCoinsBoost>();
-          break;
-        default:
-          booster = b.addComponent<AutoServeCustomerBoost>();
-          break;
-      }
-      const BoosterKind& kind = boosterKinds()[n];
-      booster->boostsManager = panel;
-      booster->boostNumber = kind.boostNumber;
-      booster->changeImage = v.unlockedLook;
-      booster->textForStatemt = v.description;
-      booster->unlockReqString = boosterUnlockMessage(kind);
-      booster->recomendedLevels = v.recommendedOn;
-      booster->textForNumberOfBoosts = text(b, "Count");
+    for (size_t n = 0; n < kBoosterRecommendedOn.size(); ++n) {
+      Boosts& booster =
+          addBoosterButton(screen, kBoosterPlaces[n % kBoosterPlaces.size()], n, *panel);
+      GameObject& b = *booster.gameObject();
+      adopt(b);
+      booster.recomendedLevels = kBoosterRecommendedOn[n];
       GameObject& recommended = object("Recommended", &b, b.position());
       recommended.addComponent<Image>("boosterRecommended");
       recommended.setActive(false);
-      booster->Recomended = &recommended;
+      booster.Recomended = &recommended;
       b.setActive(false);  // the level button chooses which three show
-      panel->boosts.emplace_back(booster);
+      panel->boosts.emplace_back(&booster);
 
       // The head-up icons of boosters in use (shown in levels; kept for the panel's set-up).
-      GameObject& icon = object(std::string(v.name) + " Icon", canvas_, kBoosterIconsAt);
-      icon.addComponent<Image>(v.unlockedLook);
+      const BoosterButtonLook& look = boosterButtonLooks()[n];
+      GameObject& icon = object(std::string(look.name) + " Icon", canvas_, kBoosterIconsAt);
+      icon.addComponent<Image>(look.unlockedLook);
       icon.setActive(false);
       panel->powerUpImages.emplace_back(icon.getComponent<Image>());
       panel->positions.emplace_back(
@@ -571,40 +523,8 @@ class Builder {
 
     // The booster's buy dialog and the locked-booster message.
     GameObject& box = container("BoosterDialogs");
-    GameObject& buy = dialog(box, "BuyBooster");
-    GameObject& locked = dialog(box, "LockedBooster");
-    panel->bootsDialogue = &buy;
-    panel->dialogueInformation = &locked;
-    auto part = [&](const char* name) {
-      GameObject& o = object(name, &buy);
-      o.setActive(false);
-      return &o;
-    };
-    panel->dialogueInformationPart = part("Information");
-    panel->moreGemsRequiredObject = part("More Gems");
-    panel->textForStatment = text(buy, "Statement");
-    panel->textOfInformation = text(*panel->moreGemsRequiredObject, "Need");
-    panel->moreTxt = text(*panel->moreGemsRequiredObject, "More");
-    panel->priceText = text(buy, "Price");
-    panel->informationOfunlockItem = text(locked, "Unlocks");
-    platform::Ref<BoostsManager> p = panel;
-    auto confirm = [p] {
-      if (BoostsManager* m = p.get()) m->clickOnOkButton();
-    };
-    GameObject& getFree = button(buy, "Get Free", confirm);
-    GameObject& buyGems = button(buy, "Buy Gems", confirm);
-    GameObject& buyBooster = button(buy, "Buy Booster", confirm);
-    for (GameObject* o : {&getFree, &buyGems, &buyBooster}) o->setActive(false);
-    panel->getFreeButton = &getFree;
-    panel->buyGemsButton = &buyGems;
-    panel->buyBoostShopButton = &buyBooster;
-    button(buy, "Close", [p] {
-      if (BoostsManager* m = p.get()) m->clickOnCrossButtonOfBoost();
-    });
-    platform::Ref<GameObject> lockedRef = &locked;
-    button(locked, "Close", [p, lockedRef] {
-      if (BoostsManager* m = p.get()) m->clickOnCrossButtn(lockedRef);
-    });
+    addBoosterDialogs(box, *panel);
+    adopt(box);
   }
 
   // ------------------------------------------------------------------------------ dialogs
@@ -775,12 +695,17 @@ class Builder {
     }
   }
 
-  // The offers' objects, so the tutorial can point at them by name.
+  // Objects made elsewhere (the offers, the booster buttons and dialogs), so the tutorial can
+  // point at them by name: the descendants of `o`, and with adopt `o` itself.
   void collect(GameObject& o) {
     for (size_t i = 0; i < o.childCount(); ++i) {
       built_.push_back(o.child(i));
       collect(*o.child(i));
     }
+  }
+  void adopt(GameObject& o) {
+    built_.push_back(&o);
+    collect(o);
   }
 
   // ------------------------------------------------------------------------------ level map only

@@ -18,12 +18,12 @@
 #include "kitchen/tutorial.h"
 #include "kitchen/upgrade_items.h"
 #include "platform/engine.h"
-#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
 #include "progression/boosts_manager.h"
 #include "progression/level_and_upgrade_manager.h"
+#include "progression/map_screen_helpers.h"
 #include "progression/upgrade_items_manager.h"
 
 using C = GameConstants;
@@ -33,6 +33,13 @@ using platform::Ref;
 namespace {
 
 using dialog_helpers::containerOf;
+using map_screen::openDialog;
+using map_screen::setShown;
+using map_screen::setText;
+using map_screen::sound;
+using map_screen::store;
+using map_screen::stored;
+using map_screen::tr;
 
 const AddingInt kCoins{C::totalCoins};
 const AddingInt kGems{C::totalGems};
@@ -43,17 +50,6 @@ constexpr std::string_view kPlayCounter = "lvlCounter_burger";
 constexpr std::string_view kUpgradeHint = "Tap on Upgrade Button";
 constexpr int kFirstUpgradeLevel = 4;      // the upgrade button shows from this level on
 constexpr int kLastRepeatedHintLevel = 8;  // up to here the hint shows once on every level
-
-int stored(std::string_view key, int defaultValue = 0) {
-  return platform::prefs().getInt(key, defaultValue);
-}
-void store(std::string_view key, int value) {
-  platform::prefs().setInt(key, value);
-}
-
-std::string tr(std::string_view phrase) {
-  return platform::localization().translate(phrase);
-}
 
 // The spends go through the economy object when there is one, so that it keeps its copies of the
 // balances; the keys are the same either way.
@@ -70,19 +66,6 @@ void spendGems(int gems) {
     kGems.subtract(gems);
 }
 
-services::SoundManager& sound() {
-  return services::SoundManager::get();
-}
-
-void setShown(const Ref<GameObject>& o, bool on) {
-  if (GameObject* p = o.get()) p->setActive(on);
-}
-
-template <class T>
-void setText(const Ref<platform::Text>& t, T&& value) {
-  if (auto* text = t.get()) text->setText(std::forward<T>(value));
-}
-
 template <class T>
 T* at(const std::vector<Ref<T>>& list, size_t i) {
   return i < list.size() ? list[i].get() : nullptr;
@@ -91,16 +74,6 @@ T* at(const std::vector<Ref<T>>& list, size_t i) {
 // Two scale steps of 0.2 s on real time, then `then`.
 void pop(GameObject* dialog, float first, float second, std::function<void()> then = {}) {
   dialog_helpers::popDialog(dialog, first, second, 0.2, true, std::move(then));
-}
-
-void openDialog(const Ref<GameObject>& dialogue, float first = 1.2f, float second = 1.0f) {
-  GameObject* dialog = dialogue.get();
-  if (!dialog) {
-    platform::log("UpgradesAndLevelUI: a dialog missing from the scene was not opened");
-    return;
-  }
-  dialog_helpers::showWithContainer(dialog);
-  pop(dialog, first, second);
 }
 
 // The booster tutorial steps of the map, in the order they are tried: the played level that
@@ -142,7 +115,7 @@ void UpgradesAndLevelUI::start() {
 bool UpgradesAndLevelUI::isEventMap() const {
   const LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
   const LevelManager* map = hub ? hub->levelManager.get() : nullptr;
-  return map && map->level.empty() && !map->eventLevels.empty();
+  return map && map->level.empty();
 }
 
 void UpgradesAndLevelUI::loadScene(const std::string& sceneName) {
@@ -329,9 +302,9 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
   setShown(timer, targetLTime > 0);
   timerTextForNotification = timeSentence(targetLTime, hasSide ? sideTargetNumber : 0);
 
-  // The upgrade button, with its hint on the first levels that have one.
-  const bool allUpgraded = hub ? hub->checkIsAllItemsUpgraded() : true;
-  if (levelNumber < kFirstUpgradeLevel || allUpgraded) {
+  // The upgrade button, with its hint on the first levels that have one. The offers are asked
+  // only from the first level that can show it.
+  if (levelNumber < kFirstUpgradeLevel || !hub || hub->checkIsAllItemsUpgraded()) {
     HideUpgradeButton();
   } else {
     const std::string hintKey = std::string(kUpgradeHintShown) + std::to_string(levelNumber);
@@ -516,6 +489,10 @@ void UpgradesAndLevelUI::clickOnContineuButton() {
   }
 }
 
+int UpgradesAndLevelUI::RequiredGems() const {
+  return RequiredGems(upgradeReqCoins, totalCoins);
+}
+
 int UpgradesAndLevelUI::RequiredGems(int price, int coins) {
   const long long missing = static_cast<long long>(price) - coins;
   if (missing <= 0) return 0;
@@ -539,7 +516,7 @@ void UpgradesAndLevelUI::clickOnItemForUpgrade(Ref<UpgradeItems> item) {
   platform::Text* price = at(textOfInformation, 0);
   if (totalCoins < upgradeReqCoins) {
     commonInformationForUpgradedItem();
-    const std::string gems = std::to_string(RequiredGems(upgradeReqCoins, totalCoins));
+    const std::string gems = std::to_string(RequiredGems());
     const std::string coins = std::to_string(totalCoins);
     const std::string priceText = std::to_string(upgradeReqCoins);
     const std::string texts[] = {priceText, coins, gems, priceText, "/" + coins, coins, gems};
@@ -595,7 +572,9 @@ void UpgradesAndLevelUI::clickOnBuyUpgradeButton() {
     closeDialogueOfUpgradeDialogue(upgradeItemDialogue);
     return;
   }
-  if (kCoins.get() >= upgradeReqCoins) {
+  // The dialog's verdict decides; the balance is checked again so that coins spent meanwhile can
+  // never leave it below zero.
+  if (okStatus == 1 && kCoins.get() >= upgradeReqCoins) {
     isPurchasePending = false;
     shouldParentOff = true;
     sound().upgradeItemSound(1);

@@ -275,12 +275,13 @@ class UpgradesAndLevelUI : public UI, public services::UpgradesAndLevelUI {
   // price; when short the shortfall part with the gem price) or, for a locked offer, the
   // information dialog "Unlocks at Level " + its unlock level.
   void clickOnItemForUpgrade(platform::Ref<UpgradeItems> offer) override;
-  // Coins cover the price: the price is taken, the coin bar refreshed, the offer's sale badge
-  // hidden, then the offer's upgradeClickedItem. Otherwise the out-of-currency dialog opens. The
-  // buy dialog closes in both cases.
+  // The coins covered the price when the dialog opened (okStatus 1) and still do: the upgrade
+  // sound, the price is taken, the coin bar refreshed, the offer's sale badge hidden, then the
+  // offer's upgradeClickedItem. Otherwise the out-of-currency dialog opens. The buy dialog closes
+  // in both cases.
   void clickOnBuyUpgradeButton() override;
-  // Gems cover the gem price (from the coins held now): all coins held (never more than the
-  // price) and the gem price are taken, both bars refreshed, the badge hidden, then
+  // Gems cover the gem price (from the coins held now): the upgrade sound, all coins held (never
+  // more than the price) and the gem price are taken, both bars refreshed, the badge hidden, then
   // upgradeClickedItem. Otherwise the shop opens, returning to the out-of-currency dialog.
   void clickOnBuyUpgradeFromOutOfCurrencyButton() override;
 
@@ -299,8 +300,10 @@ class UpgradesAndLevelUI : public UI, public services::UpgradesAndLevelUI {
   void clickOnCrossButtonOfUpgradeDialogue();
 
   // Gems that replace the coins missing for `price` when `coins` are held: ceil(missing / 40),
-  // 0 when nothing is missing.
+  // 0 when nothing is missing (exact in integers, whatever the price).
   static int RequiredGems(int price, int coins);
+  // The same for the dialog's offer and the coins held when it opened.
+  int RequiredGems() const;
   // The before/after part of the buy dialog.
   void commonInformationForUpgradedItem();
   // Button and pop-down sounds, the dialog pops (1.2, 1) and hides (its container too when

@@ -24,6 +24,7 @@
 #include "progression/map_scenes.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
+#include "tests/progression/map_fakes.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -49,13 +50,6 @@ std::map<int, int> gatesOf(const std::string& mapName) {
   }
   return gates;
 }
-
-struct RecordingAds final : services::AdsManager {
-  int requests = 0;
-  RecordingAds() { install(this); }
-  ~RecordingAds() override { uninstall(this); }
-  void ShowInterstitial() override { ++requests; }
-};
 
 // An offer with a stored step count under "testOfferStep" + its title, 100 coins a step.
 class TestOffer : public UpgradeItems {

@@ -26,6 +26,7 @@
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
+#include "tests/progression/map_fakes.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -280,13 +281,6 @@ TEST_F(MapScreen, TheEventMapOpensAfterFifteenLevelsWithItsContentHere) {
 
 namespace {
 
-struct RecordingAds final : services::AdsManager {
-  int requests = 0;
-  RecordingAds() { install(this); }
-  ~RecordingAds() override { uninstall(this); }
-  void ShowInterstitial() override { ++requests; }
-};
-
 struct RemoteSettings final : services::Preferences {
   int fromLevel = 2, every = 2;
   bool eventAd = true;
@@ -518,6 +512,79 @@ TEST_F(TargetScreen, BoosterStepsStartOnTheirLevelsOnceWhenTheScreenHasSettled) 
     EXPECT_FALSE(ok.activeSelf());
     EXPECT_FALSE(handImage->enabled());
     EXPECT_EQ(bar.activeSelf(), c.barShown);
+  }
+}
+
+namespace {
+
+// Hears the upgrade sound and the coin balance at that moment.
+struct UpgradeSounds final : services::none_impl::SoundManager {
+  std::vector<int> coinsHeard;
+  UpgradeSounds() { install(this); }
+  ~UpgradeSounds() override { uninstall(this); }
+  void upgradeItemSound(float) override {
+    coinsHeard.push_back(platform::prefs().getInt(C::totalCoins, 0));
+  }
+};
+
+class CountedOffer : public UpgradeItems {
+ public:
+  int bought = 0;
+  void upgradeClickedItem() override { ++bought; }
+};
+
+}  // namespace
+
+// The buy button pays with coins only when the dialog found them enough on opening and they still
+// are; otherwise the out-of-currency dialog takes over. The upgrade sound comes before each
+// payment.
+TEST_F(MapScreen, TheBuyButtonFollowsWhatTheDialogFoundAndNeverOverdraws) {
+  UpgradeSounds sounds;
+  GameObject& buy = engine.createObject("Upgrade", dialogs);
+  GameObject& outOfCurrency = engine.createObject("OutOfCurrency", dialogs);
+  screen->upgradeItemDialogue = &buy;
+  screen->outOfCurrencyDialogue = &outOfCurrency;
+  struct Case {
+    int heldAtOpen, heldAtTap;
+    bool paidWithCoins;
+  };
+  const Case cases[] = {
+      {150, 150, true},   // enough, as the dialog said
+      {100, 400, false},  // coins won while it was open: the gem dialog still comes first
+      {200, 100, false},  // coins spent meanwhile: nothing is taken below zero
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heldAtOpen);
+    auto* offer = engine.createObject("Offer").addComponent<CountedOffer>();
+    offer->isUnlocked = true;
+    offer->priceOfUpgrade = 150;
+    for (GameObject* d : {dialogs, &buy, &outOfCurrency}) d->setActive(false);
+    sounds.coinsHeard.clear();
+    store(C::totalCoins, c.heldAtOpen);
+    store(C::totalGems, 0);
+    map().clickOnItemForUpgrade(offer);
+    engine.advance(0.5);
+    store(C::totalCoins, c.heldAtTap);
+    map().clickOnBuyUpgradeButton();
+    engine.advance(0.5);
+    EXPECT_EQ(offer->bought, c.paidWithCoins ? 1 : 0);
+    EXPECT_EQ(stored(C::totalCoins), c.paidWithCoins ? c.heldAtTap - 150 : c.heldAtTap);
+    EXPECT_EQ(outOfCurrency.activeSelf(), !c.paidWithCoins);
+    EXPECT_EQ(sounds.coinsHeard,
+              c.paidWithCoins ? std::vector<int>{c.heldAtTap} : std::vector<int>{});
+    if (c.paidWithCoins) continue;
+
+    // The gem button reckons with the coins held now.
+    map().clickOnBuyUpgradeFromOutOfCurrencyButton();
+    const int gemsNeeded = UpgradesAndLevelUI::RequiredGems(150, c.heldAtTap);
+    if (gemsNeeded > 0) {
+      EXPECT_EQ(offer->bought, 0);  // no gems held: the shop instead
+      EXPECT_TRUE(sounds.coinsHeard.empty());
+      continue;
+    }
+    EXPECT_EQ(offer->bought, 1);
+    EXPECT_EQ(stored(C::totalCoins), c.heldAtTap - 150);
+    EXPECT_EQ(sounds.coinsHeard, std::vector<int>{c.heldAtTap});
   }
 }
 

@@ -40,32 +40,53 @@ class LoadingSceneTest : public ::testing::Test {
   Image& bar() { return *engine.find("Canvas/Bar/Fill")->getComponent<Image>(); }
   Text& percent() { return *engine.find("Canvas/Percent")->getComponent<Text>(); }
   Text& tip() { return *engine.find("Canvas/Tip")->getComponent<Text>(); }
-  // Runs frames until the 2 s fill has given way to the real load (the bar drops to 0.1).
-  void runUntilTheLoadStarts() {
-    for (int i = 0; i < 3 * Engine::kFrameRate && bar().fillAmount() != 0.1f; ++i)
+  // Runs frames until the 2 s fill has given way to the real load (the bar drops to 0.1); returns
+  // the fill of the frame before the drop.
+  float runUntilTheLoadStarts() {
+    float lastFill = 0;
+    for (int i = 0; i < 3 * Engine::kFrameRate && bar().fillAmount() != 0.1f; ++i) {
+      lastFill = bar().fillAmount();
       engine.runFrame();
-    ASSERT_FLOAT_EQ(bar().fillAmount(), 0.1f);
+    }
+    EXPECT_FLOAT_EQ(bar().fillAmount(), 0.1f);
+    return lastFill;
   }
 
   PrefStore store;
   Engine engine{&store};
 };
 
+// Built-in scenes load through the engine, pack scenes through their own load that the bar
+// follows each frame: the screen shows the same either way.
 TEST_F(LoadingSceneTest, TheBarFillsForTwoSecondsThenFollowsTheRealLoad) {
-  enter("Table 1");
-  engine.advance(1);
-  EXPECT_GT(bar().fillAmount(), 0.2f);
-  EXPECT_LT(bar().fillAmount(), 1.0f);
-  EXPECT_EQ(percent().text(), "0.00%");  // the scene's own text until the real load starts
+  engine.registerScene("Table 4", [](Engine& e) { e.createObject("Pack kitchen"); });
+  struct Case {
+    const char* scene;
+    bool pack;
+    const char* percentAtStart;  // the load sequence writes it at once; the pack's follow-up later
+  };
+  const Case cases[] = {{"Table 1", false, "0.00%"}, {"Table 4", true, "Loading"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    enter(c.scene);
+    const double entered = engine.time();
+    percent().setText("Loading");  // the scene's own text stays until the real load starts
+    engine.advance(1);
+    EXPECT_GT(bar().fillAmount(), 0.2f);
+    EXPECT_LT(bar().fillAmount(), 1.0f);
+    EXPECT_EQ(percent().text(), "Loading");
 
-  runUntilTheLoadStarts();
-  EXPECT_GE(engine.time(), 2.0 - 1e-6);
-  EXPECT_EQ(percent().text(), "0.00%");
-  engine.runFrame();
-  EXPECT_EQ(percent().text(), "30.00%");
-  EXPECT_FLOAT_EQ(bar().fillAmount(), 0.3f);
-  engine.advance(0.5);
-  EXPECT_EQ(engine.activeSceneName(), "Table 1");
+    EXPECT_GT(runUntilTheLoadStarts(), 0.99f);  // all but full before it drops
+    EXPECT_GE(engine.time() - entered, 2.0 - 1e-6);
+    EXPECT_EQ(percent().text(), c.percentAtStart);
+    auto* manager = engine.find("LoadingSceneManager")->getComponent<LoadingSceneManager>();
+    EXPECT_EQ(manager->loadbar, c.pack);
+    engine.runFrame();
+    EXPECT_EQ(percent().text(), "30.00%");
+    EXPECT_FLOAT_EQ(bar().fillAmount(), 0.3f);
+    engine.advance(0.5);
+    EXPECT_EQ(engine.activeSceneName(), c.scene);
+  }
 }
 
 TEST_F(LoadingSceneTest, TipsAreRandomlyPickedFromTheElevenAndChangeEveryTwoSeconds) {
@@ -94,19 +115,6 @@ TEST_F(LoadingSceneTest, APausedGameRunsAgainOnTheLoadingScreen) {
   EXPECT_EQ(engine.timeScale(), 1);
   engine.advance(2.5);
   EXPECT_EQ(engine.activeSceneName(), "Table 1");
-}
-
-TEST_F(LoadingSceneTest, APackSceneLoadsWithTheBarFollowingItEachFrame) {
-  engine.registerScene("Table 4", [](Engine& e) { e.createObject("Pack kitchen"); });
-  enter("Table 4");
-  runUntilTheLoadStarts();
-  auto* manager = engine.find("LoadingSceneManager")->getComponent<LoadingSceneManager>();
-  EXPECT_TRUE(manager->loadbar);
-  engine.runFrame();
-  EXPECT_EQ(percent().text(), "30.00%");
-  EXPECT_FLOAT_EQ(bar().fillAmount(), 0.3f);
-  engine.advance(0.5);
-  EXPECT_EQ(engine.activeSceneName(), "Table 4");
 }
 
 // The screen never stays up for ever: what cannot be shown sends the player back to the menu.
