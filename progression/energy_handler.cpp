@@ -307,7 +307,7 @@ void EnergyHandler::setFullEnergy() {
   stopCoroutine(refillCountdown);
   kEnergy.set(energyBuyAndAdd - energy());
   store().setInt(C::energyDownStatus, energy());
-  // showEnergy finds the energy full and plays the unlock sound there.
+  sound().itemUnlockSound(1);
   showEnergy();
 }
 
@@ -337,14 +337,13 @@ void EnergyHandler::clickOnBuyEnergyDialogue() {
     setText(fullEnergyText, TextGet + " " + std::to_string(missing) + " " + TextEngergyBy + " " +
                                 std::to_string(priceOfEnerygies) + " " + TextDimonds);
   } else {
-    priceOfEnerygies = 0;
     setText(textForEnergyRefillTimer, tr("Time to Refill: ---"));
     setText(fullEnergyText, tr("You have full Energy"));
     setShown(buyButtonOfBuyEnergy, false);
   }
   if (GameObject* dialog = energyBuyDialogue.get()) {
     dialog_helpers::showWithContainer(dialog);
-    // Real time: the booster buttons stop the game clock while the map is open.
+    // Real time, like the map's other dialogs: the pop finishes whatever the time scale.
     dialog_helpers::popDialog(dialog, 1.1f, 1.0f, 0.3, true);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,17 +35,21 @@ std::optional<bool> toBool(std::string_view text) {
   return std::nullopt;
 }
 
-// A decimal whole number with an optional sign, within 0..max; anything else (a fraction, a
-// number too large for the game's counters, a negative delay) does not convert.
-std::optional<int> toInt(std::string_view text, int max) {
+// A decimal whole number with an optional sign that fits an int; anything else (a fraction, a
+// number too large) does not convert.
+std::optional<int> toInt(std::string_view text) {
   std::string_view t = trimmed(text);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  // from_chars takes a leading "-" but not a "+"; one sign at most.
+  if (!t.empty() && t.front() == '+') {
+    t.remove_prefix(1);
+    if (!t.empty() && t.front() == '-') return std::nullopt;
+  }
   if (t.empty()) return std::nullopt;
-  int64_t v = 0;
+  int v = 0;
   const char* end = t.data() + t.size();
   const auto [ptr, ec] = std::from_chars(t.data(), end, v);
-  if (ec != std::errc() || ptr != end || v < 0 || v > max) return std::nullopt;
-  return static_cast<int>(v);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return v;
 }
 
 std::string boolText(bool v) {
@@ -179,11 +182,10 @@ void FirebaseAbTesting::GetAllTimeData() {
   const auto applyInt = [this](const std::string& key, int current, auto&& set) {
     const std::optional<std::string> text = service_.GetValue(key);
     if (!text) return;
-    if (const std::optional<int> v = toInt(*text, kMaxRemoteInt))
+    if (const std::optional<int> v = toInt(*text))
       set(*v);
     else
-      logRejected(key, *text, "a whole number from 0 to " + std::to_string(kMaxRemoteInt),
-                  std::to_string(current));
+      logRejected(key, *text, "a whole number", std::to_string(current));
   };
 
   applyBool("showAdinmoAds", p.showAdinmoAds, [&](bool v) { p.showAdinmoAds = v; });

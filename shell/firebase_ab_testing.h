@@ -26,9 +26,9 @@
 // | lvl_play_interstitial_counter    | int  | Preferences::lvl_play_interstitial_counter       |
 //
 // A bool is "true" or "false" in any letter case, blanks around allowed; an int a decimal whole
-// number with an optional sign from 0 to kMaxRemoteInt (seconds, level numbers and counts are
-// never negative). A value that is missing or does not convert leaves its target as it was, with
-// a log line, and the copying goes on. Every value but show_exit_interstitial stays in memory.
+// number with an optional sign that fits an int. A value that is missing or does not convert leaves
+// its target as it was, with a log line, and the copying goes on. Every value but
+// show_exit_interstitial stays in memory.
 //
 // When the fetch fails the values the service reports are applied anyway, once per run (they are
 // the defaults, so the game keeps what it had). Everything runs on the main thread.
@@ -42,8 +42,6 @@
 
 class FirebaseAbTesting : public platform::Component, public services::FirebaseAbTesting {
  public:
-  static constexpr int kMaxRemoteInt = 1'000'000;
-
   // The live object; empty until the first one wakes. A later copy destroys its object.
   static inline FirebaseAbTesting* instance = nullptr;
   static FirebaseAbTesting* Instance() { return instance; }

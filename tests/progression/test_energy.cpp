@@ -178,7 +178,8 @@ TEST_F(EnergyMap, TheCountdownOnTheMapRefillsOneEnergyAtATimeAndEndsFull) {
   EXPECT_EQ(stored(C::isTimerRunningForEnergy), 0);
   EXPECT_EQ(stored(C::lifeRestoreStatus), 0);
   EXPECT_EQ(refillText->text(), "Time to Refill: ---");
-  EXPECT_GE(sounds.unlocks, 1);
+  // The countdown's end and the full energy it leads to each play the unlock sound.
+  EXPECT_EQ(sounds.unlocks, 2);
   engine.advance(600.0);
   EXPECT_EQ(energy(), 5);  // nothing more once full
 }
@@ -480,6 +481,13 @@ TEST_F(EnergyMap, UnlimitedTimeByHoursEndsThePeriodOnceItsHoursHavePassed) {
   EXPECT_FALSE(platform::prefs().hasKey(C::energyStoreMinutes));
   EXPECT_FALSE(platform::prefs().hasKey(C::energyStorestring));
   EXPECT_FALSE(platform::prefs().hasKey("EneryStore6"));
+
+  // More than a day also ends it, whatever the hours asked for.
+  handler->SetEnergyInMinutes(600);
+  platform::prefs().setString("EneryStore48",
+                              platform::localClock().now().plusSeconds(-25 * 3600).toRoundTrip());
+  handler->CheckUnlimitedTimeHours(48);
+  EXPECT_FALSE(platform::prefs().hasKey(C::energyStoreMinutes));
 }
 
 TEST_F(EnergyMap, AnEnergyOfferCredits1200Minutes) {

@@ -90,7 +90,12 @@ TEST(GiftBoxes, TheMapStartOpensEveryBoxWhoseKeysAreHeld) {
   EXPECT_EQ(platform::prefs().getInt("isThisGiftWithNmaeOpen2", 0), 0);
   EXPECT_EQ(short_.keysText->text(), "14/15");
 
-  map.engine.advance(1.1);
+  // The buttons fly out one every half second; the box goes after the last.
+  map.engine.advance(0.6);
+  EXPECT_TRUE(map.buttons[0]->isGiftOpened);
+  EXPECT_FALSE(map.buttons[1]->isGiftOpened);
+  EXPECT_TRUE(reached.gameObject()->activeSelf());
+  map.engine.advance(0.5);
   EXPECT_FALSE(reached.gameObject()->activeSelf());
   for (size_t i = 0; i < 2; ++i) {
     RecordingLevel& button = *map.buttons[i];

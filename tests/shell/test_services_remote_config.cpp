@@ -123,9 +123,12 @@ TEST_F(RemoteConfigTest, EachValueIsConvertedOnItsOwnAndABadOneKeepsItsSetting) 
   const std::vector<Case> cases = {
       {R"("interstitial_first_delay": "0")", delay, 60},  // 0 is "not set"
       {R"("interstitial_first_delay": " 75 ")", delay, 75},
-      {R"("interstitial_first_delay": "-5")", delay, 60},
-      {R"("interstitial_first_delay": "1000001")", delay, 60},
+      {R"("interstitial_first_delay": "-5")", delay, -5},  // a sign is allowed either way
+      {R"("interstitial_first_delay": "2147483647")", delay, 2147483647},
+      {R"("interstitial_first_delay": "2147483648")", delay, 60},  // beyond an int
       {R"("interstitial_first_delay": "99999999999999999999")", delay, 60},
+      {R"("interstitial_first_delay": "+-5")", delay, 60},
+      {R"("interstitial_first_delay": "- 5")", delay, 60},
       {R"("interstitial_first_delay": "1.5")", delay, 60},
       {R"("interstitial_first_delay": 2.5)", delay, 60},
       {R"("interstitial_first_delay": "")", delay, 60},
