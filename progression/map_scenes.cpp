@@ -80,6 +80,26 @@ constexpr const char* kKeyIcon = "levelKey";
 constexpr const char* kLetterIcon = "eventLetter";
 constexpr const char* kStarSprite = "levelStar";
 
+// ---- Gift boxes (level map only). Levels 1 to 10 stand free; box k (1 to 15) holds the next ten
+// buttons, levels 10 * k + 1 to 10 * k + 10, and opens with 10 * k keys. A level gives one key at
+// most, so a box opens no earlier than at 10 * k levels done, and then for a player who took every
+// key on the way; from then on the key display asks for 10 * (k + 1) keys, the next box's. A box's
+// buttons wait inside it, small and hidden, until it lets them out onto the path.
+constexpr int kLevelsBeforeGifts = 10;
+constexpr int kLevelsPerGift = 10;
+constexpr int kKeysPerGift = 10;
+constexpr int kGifts = 15;
+static_assert(kLevelsBeforeGifts + (kGifts - 1) * kLevelsPerGift < kMapLevels &&
+                  kLevelsBeforeGifts + kGifts * kLevelsPerGift >= kMapLevels,
+              "every level after the free ones is in a box, and the last box is not empty");
+// Box 1 stands between the two rows of its levels (11 to 15, 16 to 20) on the path's middle
+// column; every next box two rows higher.
+constexpr Vec3 kFirstGiftAt = {0, 120, 0};
+constexpr float kGiftStep = 400;
+constexpr const char* kGiftSprite = "giftBoxClosed";
+constexpr const char* kOpenGiftSprite = "giftBoxOpen";
+constexpr float kLevelScaleInGift = 0.3f;  // a waiting button's size; it grows to 1 on its way out
+
 // ---- Coins and gems that fly to the bars after a won level.
 constexpr int kFlyingCoins = 6;
 constexpr int kFlyingGems = 3;
@@ -204,8 +224,7 @@ class Builder {
     if (!eventMap_) {
       buildCupCakeMaker();
       buildRestaurantSigns();
-      hub_->giftManager = object("GiftManager", nullptr).addComponent<GiftManager>();
-      hub_->giftManager->levelAndUpgradeMAnager = hub_;
+      buildGifts();
     }
     hub_->ticketManager = object("TicketManager", nullptr).addComponent<TicketManager>();
     buildTutorial();
@@ -771,6 +790,47 @@ class Builder {
     }
     button(
         map, "Coming Up Board", [ui] { ui->clickOnComingUpBoard(); }, pathPlace(40));
+  }
+
+  // The boxes take their buttons off the path: each button waits hidden in its box, and the box
+  // knows the place on the path where the button lands.
+  void buildGifts() {
+    auto* manager = object("GiftManager", nullptr).addComponent<GiftManager>();
+    manager->levelAndUpgradeMAnager = hub_;
+    hub_->giftManager = manager;
+    GameObject& gifts = object("Gifts", map_);
+    const std::vector<platform::Ref<Level>>& buttons = hub_->levelManager->level;
+    UpgradesAndLevelUI* ui = ui_;
+    for (int k = 1; k <= kGifts; ++k) {
+      const Vec3 at = {kFirstGiftAt.x, kFirstGiftAt.y + kGiftStep * float(k - 1), 0};
+      GameObject& o = object("Gift " + num(k), &gifts, at);
+      o.addComponent<Image>(kGiftSprite);
+      auto* box = o.addComponent<Gift>();
+      manager->gift.emplace_back(box);
+      box->giftMAnager = manager;
+      box->giftNumber = k;
+      box->keysRequired = kKeysPerGift * k;
+      box->openGiftSprite = kOpenGiftSprite;
+      box->keysText = text(o, "Keys");
+      // A tap on the box tells how many keys it still wants.
+      platform::Ref<Gift> self = box;
+      o.addComponent<platform::Button>()->addListener([ui, self] {
+        if (Gift* g = self.get()) ui->giftInformationsShow(g->keysRequired);
+      });
+      GameObject& places = object("Places", &o, at);
+      const int first = kLevelsBeforeGifts + kLevelsPerGift * (k - 1) + 1;
+      const int last = std::min(first + kLevelsPerGift - 1, kMapLevels);
+      for (int n = first; n <= last; ++n) {
+        box->levelPositions.emplace_back(
+            &object("Level " + num(n) + " Place", &places, pathPlace(n - 1)));
+        Level* button = buttons[size_t(n - 1)].get();
+        GameObject& b = *button->gameObject();
+        b.setPosition(at);
+        b.setLocalScale(kLevelScaleInGift);
+        b.setActive(false);
+        box->levels.emplace_back(button);
+      }
+    }
   }
 
   // ------------------------------------------------------------------------------ tutorial

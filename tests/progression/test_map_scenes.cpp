@@ -1,9 +1,12 @@
 // The two map scenes as their builders make them: the level buttons against the level data and its
 // design table, a fresh player's first visit (first-run energy, level 1's target screen opening by
 // itself, the play button), the restaurants' offers reaching their windows through the
-// registration list and being bought there, and the event map's way in and back.
+// registration list and being bought there, the gift boxes that hold levels 11 on, and the event
+// map's way in and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -20,6 +23,7 @@
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "progression/energy_handler.h"
+#include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
 #include "progression/map_scenes.h"
 #include "progression/upgrade_items_manager.h"
@@ -125,6 +129,21 @@ class MapScenes : public ::testing::Test {
     return o && o->activeInHierarchy();
   }
   LevelManager* levels() const { return at("LevelManager")->getComponent<LevelManager>(); }
+  Level& button(int n) const { return *levels()->level[size_t(n - 1)]; }
+  Gift& box(int k) const {
+    return *at("Map/Gifts/Gift " + std::to_string(k))->getComponent<Gift>();
+  }
+  bool buttonShown(int n) const { return button(n).gameObject()->activeInHierarchy(); }
+  // The map with `levelsDone` levels and `keys` keys, boxes 1 to `boxesOpened` opened on an earlier
+  // visit, up to the frame after its start, when the boxes have looked at the keys.
+  void openMap(int levelsDone, int keys, int boxesOpened = 0) {
+    platform::prefs().setInt(C::levelNumber, levelsDone);
+    platform::prefs().setInt(C::keyValue, keys);
+    for (int k = 1; k <= boxesOpened; ++k)
+      platform::prefs().setInt("isThisGiftWithNmaeOpen" + std::to_string(k), 1);
+    open(kLevelsUpgradesSceneName);
+    engine.runFrame();
+  }
 };
 
 }  // namespace
@@ -290,4 +309,151 @@ TEST_F(MapScenes, TheEventMapIsEnteredFromTheMapAndLeftBackToIt) {
   tap("Canvas/Hut/Back");
   engine.runFrame();
   EXPECT_EQ(loadingTargets.back(), "Levels Upgrades");
+}
+
+// ---------------------------------------------------------------- gift boxes
+
+TEST_F(MapScenes, AFreshMapHoldsLevelsElevenOnInClosedBoxes) {
+  openMap(0, 0);
+  const auto& boxes = at("GiftManager")->getComponent<GiftManager>()->gift;
+  ASSERT_EQ(boxes.size(), 15u);
+  int next = 11;  // the boxes take the levels after the first ten, in order, each level once
+  for (int k = 1; k <= 15; ++k) {
+    SCOPED_TRACE(k);
+    const Gift& g = *boxes[size_t(k - 1)];
+    EXPECT_EQ(g.giftNumber, k);
+    EXPECT_EQ(g.keysRequired, 10 * k);
+    ASSERT_FALSE(g.levels.empty());
+    // The box shows its first level once the one before is done: only right if that level is
+    // the box's requirement + 1.
+    EXPECT_EQ(g.levels.front()->levelNumber, g.keysRequired + 1);
+    for (const auto& level : g.levels) EXPECT_EQ(level->levelNumber, next++);
+    EXPECT_EQ(g.levelPositions.size(), g.levels.size());
+    // From 10 * k levels done the key display asks for the next box's keys.
+    if (k < 15) {
+      EXPECT_EQ(UpgradesAndLevelUI::requiredKeysFor(10 * k), 10 * (k + 1));
+      EXPECT_EQ(UpgradesAndLevelUI::requiredKeysFor(10 * k + 9), 10 * (k + 1));
+    }
+    EXPECT_TRUE(g.gameObject()->activeInHierarchy());
+    EXPECT_EQ(g.keysText->text(), "0/" + std::to_string(10 * k));
+  }
+  EXPECT_EQ(next, 161);
+  for (int n = 1; n <= 160; ++n) EXPECT_EQ(buttonShown(n), n <= 10) << n;
+
+  // A tap on a box tells the keys it still wants.
+  tap("Map/Gifts/Gift 2");
+  EXPECT_EQ(textAt("Canvas/Hut/Keys/Needed"), "20");
+}
+
+TEST_F(MapScenes, TenKeysOpenTheFirstBoxOnceAndItsLevelsComeOutOneEveryHalfSecond) {
+  openMap(10, 10);
+  EXPECT_EQ(stored("isThisGiftWithNmaeOpen1"), 1);
+  EXPECT_EQ(stored("isThisGiftWithNmaeOpen2", 0), 0);
+  EXPECT_EQ(box(1).gameObject()->getComponent<platform::Image>()->sprite(), "giftBoxOpen");
+  EXPECT_EQ(box(2).keysText->text(), "10/20");
+
+  // Mid-way through each half second: the levels before have landed, one is on its way. Level 11
+  // is out at once: with ten levels done it is the next one.
+  engine.advance(0.25);
+  for (int landed = 0; landed <= 10; ++landed) {
+    SCOPED_TRACE(landed);
+    for (int n = 11; n <= 20; ++n) {
+      EXPECT_EQ(button(n).isGiftOpened, n < 11 + std::max(landed, 1)) << n;
+      EXPECT_EQ(buttonShown(n), n <= 11 + landed) << n;
+    }
+    EXPECT_EQ(box(1).gameObject()->activeSelf(), landed < 10);
+    if (landed < 10) engine.advance(0.5);
+  }
+  engine.advance(1);  // the last landing's pop settles
+  for (int n = 11; n <= 20; ++n) {
+    const Gift& g = box(1);
+    const GameObject& b = *button(n).gameObject();
+    EXPECT_EQ(b.position(), g.levelPositions[size_t(n - 11)]->position()) << n;
+    EXPECT_EQ(b.localScale(), platform::Vec3::one()) << n;
+  }
+  EXPECT_TRUE(button(11).isOpen);
+  EXPECT_FALSE(buttonShown(21));
+  EXPECT_TRUE(box(2).gameObject()->activeInHierarchy());
+
+  // A later visit has the levels in place at once and the box gone.
+  openMap(10, 10);
+  EXPECT_FALSE(box(1).gameObject()->activeSelf());
+  EXPECT_EQ(box(1).gameObject()->getComponent<platform::Image>()->sprite(), "giftBoxClosed");
+  for (int n = 11; n <= 20; ++n) {
+    EXPECT_TRUE(buttonShown(n)) << n;
+    EXPECT_EQ(button(n).gameObject()->position(),
+              box(1).levelPositions[size_t(n - 11)]->position());
+  }
+}
+
+TEST_F(MapScenes, ABoxShortOfKeysStaysClosed) {
+  struct Case {
+    int levelsDone, keys;
+    bool level11Shown;  // the next level shows from a closed box
+  };
+  for (const Case& c : {Case{10, 9, true}, Case{9, 9, false}}) {
+    SCOPED_TRACE(c.levelsDone);
+    openMap(c.levelsDone, c.keys);
+    engine.advance(6);
+    EXPECT_EQ(stored("isThisGiftWithNmaeOpen1", 0), 0);
+    EXPECT_TRUE(box(1).gameObject()->activeInHierarchy());
+    EXPECT_EQ(box(1).keysText->text(), "9/10");
+    EXPECT_EQ(buttonShown(11), c.level11Shown);
+    for (int n = 12; n <= 20; ++n) EXPECT_FALSE(buttonShown(n)) << n;
+  }
+  // The level shown from the closed box is on its place and plays.
+  openMap(10, 9);
+  engine.runFrame();
+  EXPECT_EQ(button(11).gameObject()->position(), box(1).levelPositions[0]->position());
+  tap("Map/Levels/Level 11");
+  EXPECT_EQ(textAt("Canvas/TargetScreenBox/TargetScreen/Title"), "LEVEL 11-1");
+}
+
+TEST_F(MapScenes, TheLockedRestaurantsStillAskForTheirKeysInsideTheirBoxes) {
+  // The first level of each restaurant after the burgers, the keys it asks and its box.
+  struct Case {
+    int level, keys, box;
+  };
+  for (const Case& c :
+       {Case{16, 12, 1}, Case{36, 30, 3}, Case{56, 48, 5}, Case{96, 84, 9}, Case{136, 120, 13}}) {
+    SCOPED_TRACE(c.level);
+    // The fewest keys that open the box: from the third restaurant on the box asks at least
+    // what the restaurant does, so the restaurant is open the moment it comes out.
+    const int held = 10 * c.box;
+    openMap(c.level - 1, held, c.box);
+    ASSERT_TRUE(buttonShown(c.level));
+    EXPECT_EQ(button(c.level).isOpen, held >= c.keys);
+    EXPECT_EQ(textAt("Map/Levels/Level " + std::to_string(c.level) + "/Key Status"),
+              std::to_string(std::min(held, c.keys)) + "/" + std::to_string(c.keys));
+  }
+
+  // The steak house comes out of box 1 with ten keys and asks for twelve.
+  openMap(15, 11, 1);
+  engine.runFrame();
+  tap("Map/Levels/Level 16");
+  EXPECT_TRUE(shown("Canvas/Dialogs/Info"));
+  EXPECT_FALSE(shown("Canvas/TargetScreenBox/TargetScreen"));
+  openMap(15, 12, 1);
+  engine.runFrame();
+  tap("Map/Levels/Level 16");
+  EXPECT_EQ(textAt("Canvas/TargetScreenBox/TargetScreen/Title"), "LEVEL 16-1");
+}
+
+TEST_F(MapScenes, EveryBoxOpenPutsEachLevelOnItsOwnPlaceOfThePath) {
+  openMap(160, 160, 15);
+  std::vector<platform::Vec3> places;
+  for (int n = 1; n <= 160; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(buttonShown(n));
+    const platform::Vec3 at = button(n).gameObject()->position();
+    for (const platform::Vec3& other : places) EXPECT_FALSE(at == other);
+    // One step along the path from the level before: across a row or up to the next.
+    if (n > 1) {
+      const platform::Vec3 d = at - places.back();
+      EXPECT_TRUE((std::abs(d.x) == 300 && d.y == 0) || (d.x == 0 && d.y == 200))
+          << d.x << ", " << d.y;
+    }
+    places.push_back(at);
+  }
+  for (int k = 1; k <= 15; ++k) EXPECT_FALSE(box(k).gameObject()->activeSelf()) << k;
 }
