@@ -1,66 +1,23 @@
 #include "restaurants/burger_steak/table0_items.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "kitchen/table.h"
-#include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/ui.h"
+#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table0_line.h"
-#include "restaurants/burger_steak/table1_copies.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
-using platform::Image;
-using platform::Ref;
-namespace pictures = table1_pictures;
+using stations::storedPrice;
+using stations::who;
 
 namespace {
 
 using C = GameConstants;
-
-int storedLevel(std::string_view key) {
-  return platform::prefs().getInt(key, 0);
-}
-
-int storedPrice(const StoredInt GameEconomy::*price, int fallback, const platform::Component& c) {
-  if (const GameEconomy* economy = GameEconomy::instance) return (economy->*price).get();
-  platform::log(pictures::describe(c.typeName(), c) + ": no GameEconomy, the price is kept");
-  return fallback;
-}
-
-Image& imageOn(GameObject& object) {
-  if (auto* image = object.getComponent<Image>()) return *image;
-  return *object.addComponent<Image>();
-}
-
-// The patty trays: level, pictures, price, id, and in the Table00 set the level gate.
-void upgradePattyTray(CookingItem& tray, bool gate) {
-  const std::string who = pictures::describe(tray.typeName(), tray);
-  tray.upgradeNumber = storedLevel(C::upgradeTable0PattyBurger);
-  pictures::show(pictures::imageOf(tray.gameObject()), tray.itemUpgradeRaw, tray.upgradeNumber,
-                 who + " tray");
-  pictures::pick(tray.itemInPlateImage, tray.itemUpgradeInPlate, tray.upgradeNumber,
-                 who + " on a plate");
-  const std::vector<std::string>& states = tray.upgradeNumber == 2   ? tray.upgraded2Images
-                                           : tray.upgradeNumber == 1 ? tray.Upgraded1Images
-                                                                     : tray.Upgraded0mages;
-  for (size_t i = 0; i < states.size(); ++i) {
-    if (i < tray.imagesTransforamtion.size())
-      tray.imagesTransforamtion[i] = states[i];
-    else
-      tray.imagesTransforamtion.push_back(states[i]);
-  }
-  tray.setPrice();
-  tray.nameOfItem = std::string(C::Table0PattyBurger);
-  if (gate) tray.DoActiveItems();
-}
 
 // An add-on tray's level key, price and id, and the played level the Table0 set shows it above.
 struct AddOnTray {
@@ -83,48 +40,26 @@ void showByPlayedLevel(Table1_AdOns& tray, const AddOnTray& kind, const Table0Li
   if (const Table* table = tray.itemManager ? tray.itemManager->table.get() : nullptr)
     tray.gameObject()->setActive(table->levelNumber > kind.shownAbove);
   else
-    platform::log(pictures::describe(tray.typeName(), tray) +
-                  ": no table to read the played level from, the gate decides");
+    platform::log(who(tray) + ": no table to read the played level from, the gate decides");
 }
 
-// The bun tap of both sets; `addBun` adds the set's bun class to the copy.
-void bunTap(Table1_AdOns& tray, const Table0LinePolicy& line,
-            const std::function<Table1_AdOns*(GameObject&)>& addBun) {
+// The bun tap of both sets: the add-on tap, except that the bun sells at the price refreshed by
+// the tap and its copy goes to depth 0 before it goes to the plates.
+void bunTap(Table1_AdOns& tray, const Table0LinePolicy& line) {
   if (!tray.isClickable) return;
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
-  GameObject* object = tray.gameObject();
-  if (auto* animator = object->getComponent<platform::SpriteAnimator>())
+  stations::closeTutorialHint();
+  if (auto* animator = tray.gameObject()->getComponent<platform::SpriteAnimator>())
     animator->play("Click Item");
-  ItemManager* manager = tray.itemManager.get();
-  if (!manager) {
-    // A copy that cannot travel would stay beside the tray for good.
-    platform::log(pictures::describe(tray.typeName(), tray) + ": no item manager, no bun made");
-    return;
-  }
-  Table1_AdOns* bun = nullptr;
-  GameObject& copy = table1_copies::copyObjectTree(
-      *object, object->parent(), object->position(), [&](GameObject& o) {
-        bun = addBun(o);
-        bun->itemManager = tray.itemManager;
-        bun->isClickable = false;
-        bun->unlockAtLevel = tray.unlockAtLevel;
-        bun->upgradeNumber = tray.upgradeNumber;
-        bun->itemInPlateImage = tray.itemInPlateImage;
-        bun->itemUpgradeInPlate = tray.itemUpgradeInPlate;
-        bun->itemUpgradeRaw = tray.itemUpgradeRaw;
-        Image& picture = imageOn(o);
-        picture.setSprite(tray.itemInPlateImage);
-        picture.setNativeSize();
-        picture.setRaycastTarget(false);
-      });
+  Table1_AdOns* bun = tray.copyForPlates("bun");
+  if (!bun) return;
   tray.setPrice();
   bun->priceOfItem = tray.priceOfItem;
-  bun->nameOfItem = tray.nameOfItem;
+  GameObject& copy = *bun->gameObject();
   platform::Vec3 at = copy.position();
   at.z = 0;
   copy.setPosition(at);
   if (line.logBunDepth) platform::log(std::to_string(copy.localPosition().z) + " z pos");
-  manager->placeItemInPlate(bun);
+  tray.itemManager->placeItemInPlate(bun);
 }
 
 }  // namespace
@@ -132,7 +67,7 @@ void bunTap(Table1_AdOns& tray, const Table0LinePolicy& line,
 // ---------------------------------------------------------------- patty trays
 
 void Table0_Patty_Burger::upgradeItems() {
-  upgradePattyTray(*this, kTable0Line.gatePattyTray);
+  upgradeRawTray(C::upgradeTable0PattyBurger, C::Table0PattyBurger, kTable0Line.gatePattyTray);
 }
 
 void Table0_Patty_Burger::setPrice() {
@@ -144,7 +79,7 @@ Table1_CookingItem* Table0_Patty_Burger::addPieceOfSameKind(GameObject& object) 
 }
 
 void Table00PattyBurger::upgradeItems() {
-  upgradePattyTray(*this, kTable00Line.gatePattyTray);
+  upgradeRawTray(C::upgradeTable0PattyBurger, C::Table0PattyBurger, kTable00Line.gatePattyTray);
 }
 
 void Table00PattyBurger::setPrice() {
@@ -158,7 +93,7 @@ Table1_CookingItem* Table00PattyBurger::addPieceOfSameKind(GameObject& object) c
 // ---------------------------------------------------------------- bun trays
 
 void Table0_BurgerBread::onTap() {
-  bunTap(*this, kTable0Line, [this](GameObject& o) { return addAdOnOfSameKind(o); });
+  bunTap(*this, kTable0Line);
 }
 
 // The gate only shows or hides the tray, so the add-on set-up (gate first) serves the bun too.
@@ -176,7 +111,7 @@ Table1_AdOns* Table0_BurgerBread::addAdOnOfSameKind(GameObject& object) const {
 }
 
 void Table00BurgerBread::onTap() {
-  bunTap(*this, kTable00Line, [this](GameObject& o) { return addAdOnOfSameKind(o); });
+  bunTap(*this, kTable00Line);
 }
 
 void Table00BurgerBread::upgradeItems() {

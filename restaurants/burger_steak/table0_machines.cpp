@@ -10,15 +10,15 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
-#include "data/products_game.h"
 #include "kitchen/customer_manager.h"
 #include "kitchen/services.h"
 #include "kitchen/table.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/tween.h"
+#include "restaurants/burger_steak/ready_items.h"
+#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table1_copies.h"
 #include "restaurants/burger_steak/table1_pictures.h"
 
@@ -26,14 +26,16 @@ using platform::GameObject;
 using platform::Image;
 using platform::Ref;
 using platform::Vec3;
+using stations::closeHintOnFlag;
+using stations::economyFor;
+using stations::storedLevel;
+using stations::who;
 namespace pictures = table1_pictures;
 
 namespace {
 
 using C = GameConstants;
 
-constexpr double kRingPopSeconds = 0.2;
-constexpr double kRingShrinkSeconds = 0.1;
 // The product shows in its machine a moment after the run begins.
 constexpr double kProductDelaySeconds = 0.7;
 constexpr double kFriesFadeOutSeconds = 0.1;
@@ -43,105 +45,17 @@ constexpr int kCopiesPerRun = 1;
 constexpr int kLastLockedFryerLevel = 8;
 constexpr int kFryerTutorialLevel = 10;
 constexpr int kChickenTutorialLevel = 9;
-constexpr float kCopyScale = 0.5f;
 constexpr Vec3 kHeldScale{1.3f, 1.3f, 1};
-
-int storedLevel(std::string_view key) {
-  return platform::prefs().getInt(key, 0);
-}
-
-void closeTutorialHint() {
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
-}
-
-void closeHintOnFlag(std::string_view flag) {
-  if (platform::prefs().getInt(flag, 0) == 1) closeTutorialHint();
-}
 
 void sendTutorialStep(int onLevel, const std::string& id) {
   if (!GameEconomy::instance || GameEconomy::instance->levelNumber != onLevel) return;
   if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->sendIDForTutorial(id);
 }
 
-std::string who(const platform::Component& c) {
-  return pictures::describe(c.typeName(), c);
-}
-
-const GameEconomy* economyFor(const platform::Component& c) {
-  if (!GameEconomy::instance) platform::log(who(c) + ": no GameEconomy, stored values kept");
-  return GameEconomy::instance;
-}
-
-// A tween that only measures time on `target`.
-platform::Tween waitOn(platform::TweenManager& tweens, platform::TweenTarget target,
-                       double seconds) {
-  return tweens.custom(
-      std::move(target), seconds, [] {}, [](float, float) {});
-}
-
-// The ring of a run: shown empty and popped to 0.8 then 0.7 while it fills over the making time
-// (the pop and the fill run side by side), then shrunk to 0.7 and hidden; `hidden` runs then.
-void runRing(Maker& maker, double seconds, std::function<void()> hidden) {
-  GameObject* ring = maker.timer.get();
-  if (!ring) return;
-  auto& tweens = maker.engine().tweens();
-  Image* fill = pictures::imageOf(ring->child(0));
-  if (fill) fill->setFillAmount(0);
-  ring->setActive(true);
-  tweens.sequence()
-      .append(tweens.scale(ring, 0.8f, kRingPopSeconds))
-      .append(tweens.scale(ring, 0.7f, kRingPopSeconds));
-  Ref<GameObject> ringRef(ring);
-  platform::Sequence after = tweens.sequence();
-  if (fill)
-    after.append(platform::fillTo(fill, 1, seconds));
-  else
-    after.append(waitOn(tweens, ring, seconds));
-  after.append(tweens.scale(ring, 0.7f, kRingShrinkSeconds))
-      .appendCallback([ringRef, hidden = std::move(hidden)] {
-        if (GameObject* r = ringRef.get()) r->setActive(false);
-        if (hidden) hidden();
-      });
-}
-
-std::string orderIdOf(const std::vector<std::string>& orderNames) {
-  const ProductsGame* book = ProductsGame::instance;
-  if (!book) {
-    platform::log("No recipe book: a ready item stays unnamed");
-    return std::string(ProductsGame::kRestaurant0Fallback);
-  }
-  return book->findIdsOfTable1New(orderNames);
-}
-
+// The recipe book's restaurant-0 name and the stored price.
 void nameItem(ReadyToServeItems& item, std::string_view ingredient, const StoredInt& price) {
-  item.orderNames = {std::string(ingredient)};
-  item.idOfProduct = orderIdOf(item.orderNames);
+  stations::nameItem(item, ingredient, true);
   item.priceOfServingItem = price.get();
-}
-
-// The serving fields a copy carries over from its template.
-void copyServingFields(const Table0SideItem& from, Table0SideItem& to, const GameObject& fromRoot,
-                       GameObject& toRoot) {
-  to.orderNames = from.orderNames;
-  to.idOfProduct = from.idOfProduct;
-  to.priceOfServingItem = from.priceOfServingItem;
-  to.nameOfItem = from.nameOfItem;
-  to.isClickable = from.isClickable;
-  to.isAutoServeOn = from.isAutoServeOn;
-  to.unlockParticles = table1_copies::counterpartRef(fromRoot, toRoot, from.unlockParticles);
-  to.unlockLevelNo = from.unlockLevelNo;
-  to.isDrink = from.isDrink;
-  to.byDefaultUnlock = from.byDefaultUnlock;
-  to.hasTicket = from.hasTicket;
-  to.eventTicket = table1_copies::counterpartRef(fromRoot, toRoot, from.eventTicket);
-  to.ticketMovePos = from.ticketMovePos;
-  to.mainItemName = from.mainItemName;
-  to.maker = from.maker;
-  to.upgradeImages = from.upgradeImages;
-  to.upgradeTableImages = from.upgradeTableImages;
-  to.servingImage = from.servingImage;
-  to.unlockNumber = from.unlockNumber;
-  to.table = from.table;
 }
 
 template <class T>
@@ -149,7 +63,8 @@ T* copyAs(const Table0SideItem& item, GameObject& o, const GameObject& from) {
   const auto* original = dynamic_cast<const T*>(&item);
   if (!original || typeid(*original) != typeid(T)) return nullptr;
   auto* copy = o.addComponent<T>();
-  copyServingFields(*original, *copy, from, o);
+  stations::copyServingFields(*original, *copy, from, o);
+  copy->table = original->table;
   if constexpr (std::is_base_of_v<Table0FriesBase, T>) copy->cookedFries = original->cookedFries;
   if constexpr (std::is_base_of_v<Table0ColdDrinkBase, T>) copy->fillImages = original->fillImages;
   if constexpr (std::is_same_v<T, Table0_Chicken>) copy->isPlaced = original->isPlaced;
@@ -192,23 +107,8 @@ void handOutCopies(Maker& maker, int copies) {
   for (int i = 0; i < copies; ++i) {
     Table0SideItem* copy = copyItem(*product, *maker.gameObject());
     if (!copy) return;
-    GameObject* object = copy->gameObject();
-    Image* picture = pictures::imageOf(object);
-    if (picture) picture->setSprite(copy->servingImage);
-    if (GameObject* inside = object->firstChild()) inside->setActive(false);
-    object->setActive(true);
-    object->setLocalScale(kCopyScale);
-    if (picture) {
-      picture->setNativeSize();
-      picture->setRaycastTarget(true);
-    }
-    if (MakerManager* manager = maker.makerManager.get()) {
-      manager->sendReadyToServeItemOnPosition(copy);
-    } else {
-      // Without a manager the copy would sit on the machine for good.
-      platform::log(who(maker) + ": no maker manager, copy dropped");
-      maker.engine().destroy(object);
-    }
+    stations::dressServedCopy(*copy);
+    stations::handOut(maker, *copy);
   }
 }
 
@@ -219,23 +119,6 @@ Image* productInside(const Maker& maker) {
 
 int secondsOf(const StoredInt& time, bool instant) {
   return instant ? kInstantSeconds : time.get();
-}
-
-// Pictures of a ready item by its station's level: serving picture, own picture and, when given,
-// the first child's picture. `unlockNumber` keeps the level.
-void dressByLevel(ReadyToServeItems& item, int level, const std::vector<std::string>* inside) {
-  const std::string name = who(item);
-  item.unlockNumber = level;
-  pictures::pick(item.servingImage, item.upgradeTableImages, level, name + " serving");
-  Image* own = pictures::imageOf(item.gameObject());
-  pictures::show(own, item.upgradeImages, level, name);
-  if (inside) {
-    if (Image* picture = pictures::imageOf(item.gameObject()->firstChild())) {
-      pictures::show(picture, *inside, level, name + " inside");
-      picture->setNativeSize();
-    }
-  }
-  if (own) own->setNativeSize();
 }
 
 // The final look a holder gives its product once it has come to rest, re-applied on arrival:
@@ -317,8 +200,7 @@ void upgradeFriesHolder(ReadyToServeItemHolder& holder, const std::vector<std::s
 }
 
 void upgradeDrinkHolder(ReadyToServeItemHolder& holder) {
-  if (storedLevel(C::upgradeTable0ColdDrinkMachine) >= holder.unlockNumber)
-    holder.ReadyToServeItemHolder::upgradeHolders();
+  stations::openByStoredLevel(holder, C::upgradeTable0ColdDrinkMachine);
 }
 
 void enableImageOf(ReadyToServeItems* item) {
@@ -379,7 +261,7 @@ void Table0FriesMakerBase::startMaker() {
   isWorking = true;
 
   Ref<Table0FriesMakerBase> self(this);
-  runRing(*this, timeToMake, [self] {
+  stations::runRing(*this, 0.8f, 0.7f, timeToMake, [self] {
     if (Table0FriesMakerBase* m = self.get()) m->PlayTutorial();
   });
   auto end = [self] {
@@ -391,7 +273,7 @@ void Table0FriesMakerBase::startMaker() {
     platform::fadeTo(fries, 1, fade).setDelay(kProductDelaySeconds).onComplete(end);
   } else {
     platform::log(who(*this) + ": no fries in the machine to show");
-    waitOn(engine().tweens(), gameObject(), kProductDelaySeconds + fade).onComplete(end);
+    stations::waitOn(engine().tweens(), gameObject(), kProductDelaySeconds + fade).onComplete(end);
   }
 }
 
@@ -438,7 +320,7 @@ void Table0ColdDrinkMachineBase::startMaker() {
   isWorking = true;
   runStarted();
 
-  runRing(*this, timeToMake, {});
+  stations::runRing(*this, 0.8f, 0.7f, timeToMake);
   Ref<Table0ColdDrinkMachineBase> self(this);
   auto end = [self] {
     if (Table0ColdDrinkMachineBase* m = self.get()) m->endRun();
@@ -447,7 +329,8 @@ void Table0ColdDrinkMachineBase::startMaker() {
     platform::fillTo(drink, 1, timeToMake).setDelay(kProductDelaySeconds).onComplete(end);
   } else {
     platform::log(who(*this) + ": no drink in the glass to fill");
-    waitOn(engine().tweens(), gameObject(), kProductDelaySeconds + timeToMake).onComplete(end);
+    stations::waitOn(engine().tweens(), gameObject(), kProductDelaySeconds + timeToMake)
+        .onComplete(end);
   }
 }
 
@@ -520,15 +403,13 @@ void Table0SideItem::serveOrder() {
 }
 
 void Table0SideItem::onServingAction() {
-  isSentToCustomer = false;
-  if (ReadyToServeItemHolder* holder = readyToserveItemHolder.get()) holder->isFree = true;
-  engine().destroy(gameObject());
+  stations::leaveHolder(*this, readyToserveItemHolder.get());
 }
 
 void Table0FriesBase::upgradeItem() {
   if (sideSet().friesLogLine) platform::log("Upgrade of fries ready to serve called ");
   DoActiveItems();
-  dressByLevel(*this, storedLevel(C::upgradeTable0FriesMaker), &cookedFries);
+  stations::dressByLevel(*this, storedLevel(C::upgradeTable0FriesMaker), &cookedFries);
   findId();
 }
 
@@ -543,7 +424,7 @@ void Table0FriesBase::onTap() {
 }
 
 void Table0ColdDrinkBase::upgradeItem() {
-  dressByLevel(*this, storedLevel(C::upgradeTable0ColdDrinkMachine), &fillImages);
+  stations::dressByLevel(*this, storedLevel(C::upgradeTable0ColdDrinkMachine), &fillImages);
   findId();
 }
 
@@ -558,10 +439,8 @@ void Table0ColdDrinkBase::onTap() {
 }
 
 void Table0ColdDrinkBase::onServingAction() {
-  isSentToCustomer = false;
-  if (ReadyToServeItemHolder* holder = readyToserveItemHolder.get()) holder->isFree = true;
   if (Maker* m = maker.get()) m->startMaker();
-  engine().destroy(gameObject());
+  stations::leaveHolder(*this, readyToserveItemHolder.get());
 }
 
 void Table00_CofeeCup::findId() {
@@ -578,7 +457,7 @@ void Table0_Chicken::awake() {
 
 void Table0_Chicken::upgradeItem() {
   DoActiveItems();
-  dressByLevel(*this, storedLevel(C::upgradeTable0Chicken), nullptr);
+  stations::dressByLevel(*this, storedLevel(C::upgradeTable0Chicken), nullptr);
   findId();
 }
 

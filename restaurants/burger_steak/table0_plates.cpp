@@ -7,12 +7,11 @@
 #include "data/game_economy.h"
 #include "data/products_game.h"
 #include "kitchen/tapping_items.h"
-#include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table0_items.h"
 #include "restaurants/burger_steak/table1_copies.h"
 #include "restaurants/burger_steak/table1_pictures.h"
@@ -21,6 +20,7 @@ using platform::GameObject;
 using platform::Image;
 using platform::Ref;
 using platform::Vec3;
+using stations::who;
 namespace pictures = table1_pictures;
 
 namespace {
@@ -47,13 +47,8 @@ struct PattyOf<Table00_Plate_New> {
 };
 
 void findBurger(Plate& plate) {
-  if (const ProductsGame* book = ProductsGame::instance) {
-    plate.idOfProduct = book->findIdsOfTable1New(plate.orderNames);
-    return;
-  }
-  platform::log(pictures::describe(plate.typeName(), plate) +
-                ": no recipe book, the dish is unnamed");
-  plate.idOfProduct = std::string(ProductsGame::kRestaurant0Fallback);
+  plate.idOfProduct = stations::recipeId(plate.orderNames, true,
+                                         who(plate) + ": no recipe book, the dish is unnamed");
 }
 
 void raise(GameObject* object, float by) {
@@ -75,8 +70,7 @@ void setWorldX(GameObject* object, const Ref<GameObject>& centre) {
 GameObject* childAt(const Plate& plate, GameObject* items, long index) {
   if (items && index >= 0 && static_cast<size_t>(index) < items->childCount())
     return items->child(static_cast<size_t>(index));
-  platform::log(pictures::describe(plate.typeName(), plate) + ": no piece at place " +
-                std::to_string(index) + " on the plate");
+  platform::log(who(plate) + ": no piece at place " + std::to_string(index) + " on the plate");
   return nullptr;
 }
 
@@ -90,8 +84,8 @@ void placeAt(const Plate& plate, GameObject* object, long index) {
   GameObject* items = plate.parentOfItems.get();
   if (!object || !items) return;
   if (index < 0 || static_cast<size_t>(index) >= items->childCount()) {
-    platform::log(pictures::describe(plate.typeName(), plate) + ": no place " +
-                  std::to_string(index) + " on the plate, the piece stays where it is");
+    platform::log(who(plate) + ": no place " + std::to_string(index) +
+                  " on the plate, the piece stays where it is");
     return;
   }
   object->setSiblingIndex(static_cast<size_t>(index));
@@ -118,9 +112,10 @@ void BurgerPlate<PlateBase>::upgradeItems() {
 
 template <class PlateBase>
 void BurgerPlate<PlateBase>::onTap() {
-  if (PlateBase::line.plateTapAlwaysClosesHint ||
-      platform::prefs().getInt(GameConstants::table0BurgerPlateToturial, 0) == 1)
-    if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+  if (PlateBase::line.plateTapAlwaysClosesHint)
+    stations::closeTutorialHint();
+  else
+    stations::closeHintOnFlag(GameConstants::table0BurgerPlateToturial);
   PlateBase::onTap();
 }
 
@@ -185,7 +180,7 @@ void BurgerPlate<PlateBase>::adAdOn2(Ref<KitchenPiece> item) {
     const Vec3 at = centre->localPosition();
     top->setLocalPosition(Vec3{at.x, at.y, 0});
   } else {
-    platform::log(pictures::describe(this->typeName(), *this) + ": no centerPosPlate");
+    platform::log(who(*this) + ": no centerPosPlate");
   }
   // The bottom half is a bare picture: the tapped bun (the top half) carries price and id.
   GameObject& bottom =
@@ -278,7 +273,7 @@ void Table0OrderPictures::LoadOrderImages() {
       *row.picture = *row.single;
       continue;
     }
-    const int level = platform::prefs().getInt(row.levelKey, 0);
+    const int level = stations::storedLevel(row.levelKey);
     const std::string* sprite =
         pictures::entry(*row.sprites, level, std::string(typeName()) + " " + std::string(row.what));
     if (!sprite) {

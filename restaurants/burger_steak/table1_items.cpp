@@ -9,33 +9,26 @@
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/ui.h"
+#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table1_copies.h"
 #include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
 using platform::Ref;
+using stations::closeTutorialHint;
+using stations::imageOn;
+using stations::storedLevel;
+using stations::storedPrice;
+using stations::who;
 namespace pictures = table1_pictures;
 
 namespace {
 
-// The picture effect of a piece on the stove.
-constexpr const char* kFireLook = "fire";
-
-void closeTutorialHint() {
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
-}
-
 void playClip(GameObject* object, const std::string& clip) {
   if (!object) return;
   if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
-}
-
-Image& imageOn(GameObject& object) {
-  if (auto* image = object.getComponent<Image>()) return *image;
-  return *object.addComponent<Image>();
 }
 
 void fireLook(GameObject* object, bool on) {
@@ -45,17 +38,7 @@ void fireLook(GameObject* object, bool on) {
     if (!on) return;
     effect = object->addComponent<platform::ImageEffect>();
   }
-  effect->setEffect(kFireLook, on);
-}
-
-int storedLevel(std::string_view key) {
-  return platform::prefs().getInt(key, 0);
-}
-
-int storedPrice(const StoredInt GameEconomy::*price, int fallback, const platform::Component& c) {
-  if (const GameEconomy* economy = GameEconomy::instance) return (economy->*price).get();
-  platform::log(pictures::describe(c.typeName(), c) + ": no GameEconomy, the price is kept");
-  return fallback;
+  effect->setEffect(stations::kFireLook, on);
 }
 
 // The fields a copy carries over from its tray (designer values and what the level start set).
@@ -97,7 +80,7 @@ void Table1_CookingItem::onTap() {
     if (ItemManager* manager = itemManager.get())
       manager->placeMeatInPlate(this);
     else
-      platform::log(pictures::describe(typeName(), *this) + ": no item manager, piece left");
+      platform::log(who(*this) + ": no item manager, piece left");
   } else if (isBurnt) {
     services::SoundManager::get().trashSound(1);
     doFreeStove();
@@ -110,7 +93,7 @@ void Table1_CookingItem::onTap() {
     if (manager)
       manager->trashItem(this);
     else
-      platform::log(pictures::describe(typeName(), *this) + ": no item manager, burnt piece kept");
+      platform::log(who(*this) + ": no item manager, burnt piece kept");
   }
   playClip(self.get(), "Click Item");
 }
@@ -119,7 +102,7 @@ void Table1_CookingItem::sendCopyToStove() {
   ItemManager* manager = itemManager.get();
   if (!manager) {
     // A copy that cannot travel would stay beside the tray for good.
-    platform::log(pictures::describe(typeName(), *this) + ": no item manager, no piece made");
+    platform::log(who(*this) + ": no item manager, no piece made");
     return;
   }
   GameObject* tray = gameObject();
@@ -133,18 +116,15 @@ void Table1_CookingItem::sendCopyToStove() {
         piece->HastutorialRun = false;
         if (GameObject* child = o.firstChild()) {
           Image& cooked = imageOn(*child);
-          if (const std::string* sprite =
-                  pictures::entry(imagesTransforamtion, 1, pictures::describe(typeName(), *this)))
+          if (const std::string* sprite = pictures::entry(imagesTransforamtion, 1, who(*this)))
             cooked.setSprite(*sprite);
           cooked.setNativeSize();
           fireLook(child, true);
         } else {
-          platform::log(pictures::describe(typeName(), *this) +
-                        ": no first child to show the cooked picture on");
+          platform::log(who(*this) + ": no first child to show the cooked picture on");
         }
         Image& raw = imageOn(o);
-        if (const std::string* sprite =
-                pictures::entry(imagesTransforamtion, 0, pictures::describe(typeName(), *this)))
+        if (const std::string* sprite = pictures::entry(imagesTransforamtion, 0, who(*this)))
           raw.setSprite(*sprite);
         raw.setNativeSize();
         o.setLocalScale(0.7f);
@@ -159,11 +139,12 @@ Table1_CookingItem* Table1_CookingItem::addPieceOfSameKind(GameObject& object) c
   return object.addComponent<Table1_CookingItem>();
 }
 
-void Table1_CookingItem::upgradeRawTray(std::string_view levelKey, std::string_view ingredient) {
-  const std::string who = pictures::describe(typeName(), *this);
+void Table1_CookingItem::upgradeRawTray(std::string_view levelKey, std::string_view ingredient,
+                                        bool gate) {
+  const std::string name = who(*this);
   upgradeNumber = storedLevel(levelKey);
-  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, who + " tray");
-  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, who + " on a plate");
+  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, name + " tray");
+  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, name + " on a plate");
   const std::vector<std::string>& states = upgradeNumber == 2   ? upgraded2Images
                                            : upgradeNumber == 1 ? Upgraded1Images
                                                                 : Upgraded0mages;
@@ -175,7 +156,7 @@ void Table1_CookingItem::upgradeRawTray(std::string_view levelKey, std::string_v
   }
   setPrice();
   nameOfItem = std::string(ingredient);
-  DoActiveItems();
+  if (gate) DoActiveItems();
 }
 
 // ---------------------------------------------------------------- Table1_Steak, Table1_Ribs
@@ -209,13 +190,20 @@ Table1_CookingItem* Table1_Ribs::addPieceOfSameKind(GameObject& object) const {
 void Table1_AdOns::onTap() {
   if (!isClickable) return;
   closeTutorialHint();
-  GameObject* tray = gameObject();
-  playClip(tray, "Click Item");
-  ItemManager* manager = itemManager.get();
-  if (!manager) {
-    platform::log(pictures::describe(typeName(), *this) + ": no item manager, no add-on made");
-    return;
+  playClip(gameObject(), "Click Item");
+  Table1_AdOns* adOn = copyForPlates("add-on");
+  if (!adOn) return;
+  setPrice();
+  itemManager->placeItemInPlate(adOn);
+}
+
+Table1_AdOns* Table1_AdOns::copyForPlates(std::string_view what) {
+  if (!itemManager) {
+    // A copy that cannot travel would stay beside the tray for good.
+    platform::log(who(*this) + ": no item manager, no " + std::string(what) + " made");
+    return nullptr;
   }
+  GameObject* tray = gameObject();
   Table1_AdOns* adOn = nullptr;
   table1_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
     adOn = addAdOnOfSameKind(o);
@@ -227,8 +215,7 @@ void Table1_AdOns::onTap() {
     picture.setNativeSize();
     picture.setRaycastTarget(false);
   });
-  setPrice();
-  manager->placeItemInPlate(adOn);
+  return adOn;
 }
 
 Table1_AdOns* Table1_AdOns::addAdOnOfSameKind(GameObject& object) const {
@@ -237,12 +224,12 @@ Table1_AdOns* Table1_AdOns::addAdOnOfSameKind(GameObject& object) const {
 
 void Table1_AdOns::upgradeAdOn(std::string_view levelKey, const StoredInt GameEconomy::*price,
                                std::string_view ingredient) {
-  const std::string who = pictures::describe(typeName(), *this);
+  const std::string name = who(*this);
   DoActiveItems();
   const int level = storedLevel(levelKey);
   upgradeNumber = level;
-  pictures::pick(itemInPlateImage, itemUpgradeInPlate, level, who + " on a plate");
-  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, level, who + " tray");
+  pictures::pick(itemInPlateImage, itemUpgradeInPlate, level, name + " on a plate");
+  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, level, name + " tray");
   priceOfItem = storedPrice(price, priceOfItem, *this);
   nameOfItem = std::string(ingredient);
 }

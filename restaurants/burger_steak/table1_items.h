@@ -45,8 +45,9 @@ class Table1_CookingItem : public CookingItem {
   virtual Table1_CookingItem* addPieceOfSameKind(platform::GameObject& object) const;
 
   // The set-up of a raw tray at level start, from its picture level key: level, tray and plate
-  // pictures, the state pictures of that level, price (setPrice), id `ingredient`, level gate.
-  void upgradeRawTray(std::string_view levelKey, std::string_view ingredient);
+  // pictures, the state pictures of that level, price (setPrice), id `ingredient`, and the level
+  // gate unless `gate` is false.
+  void upgradeRawTray(std::string_view levelKey, std::string_view ingredient, bool gate = true);
 
  private:
   void sendCopyToStove();
@@ -83,6 +84,11 @@ class Table1_AdOns : public AdOns {
   // the add-on's plate picture (native size, taking no taps) and the tray's price and id goes to
   // the plates; the tray's price is refreshed. A copy no plate takes is destroyed by the plates.
   void onTap() override;
+
+  // The copy a tap sends to the plates: the tray's own class, fields, price and id, taking no
+  // taps, with the add-on's plate picture at native size. Null without an item manager (logged as
+  // "no `what` made"). The caller refreshes the tray's price and hands the copy on.
+  Table1_AdOns* copyForPlates(std::string_view what);
 
   std::string_view typeName() const override { return "Table1_AdOns"; }
 

@@ -5,112 +5,29 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
-#include "data/products_game.h"
 #include "kitchen/services.h"
 #include "kitchen/table.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
 #include "platform/tween.h"
+#include "restaurants/burger_steak/ready_items.h"
+#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table1_copies.h"
 #include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
 using platform::Ref;
+using stations::storedLevel;
+using stations::who;
 namespace pictures = table1_pictures;
 
 namespace {
 
 using C = GameConstants;
 
-constexpr double kRingPopSeconds = 0.2;
-constexpr double kRingShrinkSeconds = 0.1;
-constexpr float kCopyScale = 0.5f;
 constexpr int kCakeInstantSeconds = 1;
-
-int storedLevel(std::string_view key) {
-  return platform::prefs().getInt(key, 0);
-}
-
-void closeTutorialHint() {
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
-}
-
-// A tween that only measures time on `target`.
-platform::Tween waitOn(platform::TweenManager& tweens, platform::TweenTarget target,
-                       double seconds) {
-  return tweens.custom(
-      std::move(target), seconds, [] {}, [](float, float) {});
-}
-
-Image* ringFill(const Maker& maker) {
-  GameObject* ring = maker.timer.get();
-  return ring ? pictures::imageOf(ring->child(0)) : nullptr;
-}
-
-// The ring of a run: shown empty, popped through two sizes, filled over the making time, then
-// shrunk to 0.7 and hidden.
-void runRing(Maker& maker, float firstPop, float secondPop, double seconds) {
-  GameObject* ring = maker.timer.get();
-  if (!ring) return;
-  auto& tweens = maker.engine().tweens();
-  Image* fill = ringFill(maker);
-  if (fill) fill->setFillAmount(0);
-  ring->setActive(true);
-  tweens.sequence()
-      .append(tweens.scale(ring, firstPop, kRingPopSeconds))
-      .append(tweens.scale(ring, secondPop, kRingPopSeconds));
-  Ref<GameObject> ringRef(ring);
-  platform::Sequence after = tweens.sequence();
-  if (fill)
-    after.append(platform::fillTo(fill, 1, seconds));
-  else
-    after.append(waitOn(tweens, ring, seconds));
-  after.append(tweens.scale(ring, 0.7f, kRingShrinkSeconds)).appendCallback([ringRef] {
-    if (GameObject* r = ringRef.get()) r->setActive(false);
-  });
-}
-
-const GameEconomy* economyFor(const platform::Component& c) {
-  if (!GameEconomy::instance)
-    platform::log(pictures::describe(c.typeName(), c) + ": no GameEconomy, stored values kept");
-  return GameEconomy::instance;
-}
-
-std::string bookId(const std::vector<std::string>& orderNames, bool restaurant0) {
-  const ProductsGame* book = ProductsGame::instance;
-  if (!book) {
-    platform::log("No recipe book: a ready item stays unnamed");
-    return std::string(restaurant0 ? ProductsGame::kRestaurant0Fallback : ProductsGame::kGarbage);
-  }
-  return restaurant0 ? book->findIdsOfTable1New(orderNames) : book->findIdsOfTable1(orderNames);
-}
-
-// The serving fields a copy carries over from its template.
-void copyServingFields(const ReadyToServeItems& from, ReadyToServeItems& to,
-                       const GameObject& fromRoot, GameObject& toRoot) {
-  to.orderNames = from.orderNames;
-  to.idOfProduct = from.idOfProduct;
-  to.priceOfServingItem = from.priceOfServingItem;
-  to.nameOfItem = from.nameOfItem;
-  to.isClickable = from.isClickable;
-  to.isAutoServeOn = from.isAutoServeOn;
-  to.unlockParticles = table1_copies::counterpartRef(fromRoot, toRoot, from.unlockParticles);
-  to.unlockLevelNo = from.unlockLevelNo;
-  to.isDrink = from.isDrink;
-  to.byDefaultUnlock = from.byDefaultUnlock;
-  to.hasTicket = from.hasTicket;
-  to.eventTicket = table1_copies::counterpartRef(fromRoot, toRoot, from.eventTicket);
-  to.ticketMovePos = from.ticketMovePos;
-  to.mainItemName = from.mainItemName;
-  to.maker = from.maker;
-  to.upgradeImages = from.upgradeImages;
-  to.upgradeTableImages = from.upgradeTableImages;
-  to.servingImage = from.servingImage;
-  to.unlockNumber = from.unlockNumber;
-}
 
 // A copy of a machine's template under `machine`, at the template's place, with no rotation.
 ReadyToServeItems* copyProduct(const ReadyToServeItems& product, GameObject& machine) {
@@ -119,7 +36,7 @@ ReadyToServeItems* copyProduct(const ReadyToServeItems& product, GameObject& mac
   table1_copies::copyObjectTree(from, &machine, from.position(), [&](GameObject& o) {
     if (const auto* juice = dynamic_cast<const Table1_Juice*>(&product)) {
       auto* copy = o.addComponent<Table1_Juice>();
-      copyServingFields(*juice, *copy, from, o);
+      stations::copyServingFields(*juice, *copy, from, o);
       copy->table = juice->table;
       copy->fillImages = juice->fillImages;
       copy->front = table1_copies::counterpartRef(from, o, juice->front);
@@ -127,12 +44,12 @@ ReadyToServeItems* copyProduct(const ReadyToServeItems& product, GameObject& mac
       made = copy;
     } else if (const auto* cake = dynamic_cast<const Table1_Cake*>(&product)) {
       auto* copy = o.addComponent<Table1_Cake>();
-      copyServingFields(*cake, *copy, from, o);
+      stations::copyServingFields(*cake, *copy, from, o);
       copy->table = cake->table;
       made = copy;
     } else if (const auto* cup = dynamic_cast<const Table1_CofeeCup*>(&product)) {
       auto* copy = o.addComponent<Table1_CofeeCup>();
-      copyServingFields(*cup, *copy, from, o);
+      stations::copyServingFields(*cup, *copy, from, o);
       copy->table = cup->table;
       copy->fillImages = cup->fillImages;
       made = copy;
@@ -142,24 +59,13 @@ ReadyToServeItems* copyProduct(const ReadyToServeItems& product, GameObject& mac
   return made;
 }
 
-// Hands a fresh copy to the maker manager; without one the copy would sit on the machine for good.
-void handOut(Maker& maker, ReadyToServeItems& copy) {
-  if (MakerManager* manager = maker.makerManager.get()) {
-    manager->sendReadyToServeItemOnPosition(&copy);
-    return;
-  }
-  platform::log(pictures::describe(maker.typeName(), maker) + ": no maker manager, copy dropped");
-  maker.engine().destroy(copy.gameObject());
-}
-
 void machinePicture(Maker& maker, int level) {
-  pictures::show(pictures::imageOf(maker.gameObject()), maker.upgradeImage, level,
-                 pictures::describe(maker.typeName(), maker));
+  pictures::show(pictures::imageOf(maker.gameObject()), maker.upgradeImage, level, who(maker));
 }
 
 // The parts every ready item of the restaurant shares.
 void tapWithTutorialFlag(OrderServingScript& item, std::string_view flag) {
-  if (platform::prefs().getInt(flag, 0) == 1) closeTutorialHint();
+  stations::closeHintOnFlag(flag);
   item.OrderServingScript::onTap();
 }
 
@@ -169,27 +75,7 @@ void serveThroughTable(OrderServingScript& item, const Ref<Table>& table) {
     t->clickedOnItemForServing(&item);
     return;
   }
-  platform::log(pictures::describe(item.typeName(), item) + ": no table, not served");
-}
-
-void leaveHolder(OrderServingScript& item, ReadyToServeItemHolder* holder) {
-  item.isSentToCustomer = false;
-  if (holder) holder->isFree = true;
-  item.engine().destroy(item.gameObject());
-}
-
-// The set-up of a drink by its machine's level: serving picture, own picture, the drink inside.
-void upgradeDrink(ReadyToServeItems& drink, int level, const std::vector<std::string>& fillImages) {
-  const std::string who = pictures::describe(drink.typeName(), drink);
-  drink.unlockNumber = level;
-  pictures::pick(drink.servingImage, drink.upgradeTableImages, level, who + " serving");
-  Image* own = pictures::imageOf(drink.gameObject());
-  pictures::show(own, drink.upgradeImages, level, who);
-  if (Image* inside = pictures::imageOf(drink.gameObject()->firstChild())) {
-    pictures::show(inside, fillImages, level, who + " filling");
-    inside->setNativeSize();
-  }
-  if (own) own->setNativeSize();
+  platform::log(who(item) + ": no table, not served");
 }
 
 }  // namespace
@@ -206,16 +92,16 @@ void Table1_Juicer::setTime() {
     timeToMake = 0;
     return;
   }
-  if (const GameEconomy* economy = economyFor(*this))
+  if (const GameEconomy* economy = stations::economyFor(*this))
     timeToMake = economy->TIMER_OF_TABLE_1_JUICER_MACHINE.get();
 }
 
 void Table1_Juicer::startMaker() {
   if (isWorking || isLocked) return;
   setTime();
-  const std::string who = pictures::describe(typeName(), *this);
+  const std::string name = who(*this);
   Image* glass = fillGlass.get();
-  if (glass) pictures::show(glass, fillGlassUpgrades, unlockNumber, who + " glass");
+  if (glass) pictures::show(glass, fillGlassUpgrades, unlockNumber, name + " glass");
   services::SoundManager::get().pouringSound(1);
   isWorking = true;
 
@@ -232,7 +118,7 @@ void Table1_Juicer::startMaker() {
       }
     });
   }
-  runRing(*this, 0.8f, 0.7f, seconds);
+  stations::runRing(*this, 0.8f, 0.7f, seconds);
   if (auto* pour = currentPouring.get()) pour->play();
 
   Ref<Table1_Juicer> self(this);
@@ -244,8 +130,8 @@ void Table1_Juicer::startMaker() {
   if (juice) {
     tweens.scale(juice, 1.0f, seconds).onComplete(end);
   } else {
-    platform::log(who + ": no juice in the glass to grow");
-    waitOn(tweens, gameObject(), seconds).onComplete(end);
+    platform::log(name + ": no juice in the glass to grow");
+    stations::waitOn(tweens, gameObject(), seconds).onComplete(end);
   }
 }
 
@@ -253,21 +139,12 @@ void Table1_Juicer::endRun() {
   if (auto* pour = currentPouring.get()) pour->stop();
   services::SoundManager::get().fryingCompleteSound(1);
   ReadyToServeItems* product = readyToServeItem.get();
-  if (!product) platform::log(pictures::describe(typeName(), *this) + ": no product to hand out");
+  if (!product) platform::log(who(*this) + ": no product to hand out");
   for (int i = 0; product && i < copiesToMake; ++i) {
     ReadyToServeItems* copy = copyProduct(*product, *gameObject());
     if (!copy) break;
-    GameObject* object = copy->gameObject();
-    Image* picture = pictures::imageOf(object);
-    if (picture) picture->setSprite(product->servingImage);
-    if (GameObject* inside = object->firstChild()) inside->setActive(false);
-    object->setActive(true);
-    object->setLocalScale(kCopyScale);
-    if (picture) {
-      picture->setNativeSize();
-      picture->setRaycastTarget(true);
-    }
-    handOut(*this, *copy);
+    stations::dressServedCopy(*copy);
+    stations::handOut(*this, *copy);
   }
   isWorking = false;
   if (product)
@@ -290,7 +167,7 @@ void Table1_CakeMaker::setTime() {
     timeToMake = kCakeInstantSeconds;
     return;
   }
-  if (const GameEconomy* economy = economyFor(*this))
+  if (const GameEconomy* economy = stations::economyFor(*this))
     timeToMake = economy->TIMER_OF_TABLE_1_CAKE_MAKER.get();
 }
 
@@ -302,7 +179,7 @@ void Table1_CakeMaker::onTap() {
 
 void Table1_CakeMaker::startMaker() {
   if (isWorking) return;
-  closeTutorialHint();
+  stations::closeTutorialHint();
   setTime();
   services::SoundManager::get().itemTapSound(1);
   isWorking = true;
@@ -310,7 +187,7 @@ void Table1_CakeMaker::startMaker() {
   const double seconds = timeToMake;
   stopCoroutine(cuttingCoroutine);
   cuttingCoroutine = startCoroutine(cakeCuttAnimation());
-  runRing(*this, 0.7f, 0.5f, seconds);
+  stations::runRing(*this, 0.7f, 0.5f, seconds);
   Ref<Table1_CakeMaker> self(this);
   engine().tweens().scale(gameObject(), 1.2f, seconds).onComplete([self] {
     if (Table1_CakeMaker* m = self.get()) m->endRun();
@@ -334,17 +211,17 @@ void Table1_CakeMaker::serveCakeAuto() {
 void Table1_CakeMaker::sendCopies() {
   ReadyToServeItems* product = readyToServeItem.get();
   if (!product) {
-    platform::log(pictures::describe(typeName(), *this) + ": no product to hand out");
+    platform::log(who(*this) + ": no product to hand out");
     return;
   }
   for (int i = 0; i < copiesToMake; ++i) {
     ReadyToServeItems* copy = copyProduct(*product, *gameObject());
     if (!copy) break;
     GameObject* object = copy->gameObject();
-    object->setLocalScale(kCopyScale);
+    object->setLocalScale(stations::kCopyScale);
     if (Image* picture = pictures::imageOf(object)) picture->setNativeSize();
     object->setActive(true);
-    handOut(*this, *copy);
+    stations::handOut(*this, *copy);
   }
 }
 
@@ -366,11 +243,11 @@ platform::Routine Table1_CakeMaker::cakeCuttAnimation() {
 }
 
 void Table1_CakeMaker::upgradeItem() {
-  const std::string who = pictures::describe(typeName(), *this);
+  const std::string name = who(*this);
   cakeCuttingAnimation.assign(cake3CuttAnimation.size(), std::string());
   unlockNumber = storedLevel(C::upgradeTable1CakeMaker);
   machinePicture(*this, unlockNumber);
-  pictures::pick(fullCake, upgradeImage, unlockNumber, who + " full cake");
+  pictures::pick(fullCake, upgradeImage, unlockNumber, name + " full cake");
   copiesToMake = unlockNumber + 1;
   if (ReadyToServeItems* product = readyToServeItem.get()) product->upgradeItem();
 
@@ -386,7 +263,7 @@ void Table1_CakeMaker::upgradeItem() {
   // The working list is as long as the level-2 list; a longer list of another level would run
   // past its end.
   if (frames->size() > cakeCuttingAnimation.size())
-    platform::log(who + ": " + std::to_string(frames->size()) + " cut frames for level " +
+    platform::log(name + ": " + std::to_string(frames->size()) + " cut frames for level " +
                   std::to_string(unlockNumber) + ", only " +
                   std::to_string(cakeCuttingAnimation.size()) + " are used");
   for (size_t i = 0; i < frames->size() && i < cakeCuttingAnimation.size(); ++i)
@@ -398,16 +275,15 @@ void Table1_CakeMaker::upgradeItem() {
 
 void Table1_Juice::upgradeItem() {
   const int level = storedLevel(C::upgradeTable1JuicerMachine);
-  upgradeDrink(*this, level, fillImages);
+  stations::dressByLevel(*this, level, &fillImages);
   if (Image* picture = front.get())
-    pictures::show(picture, frontSprites, level, pictures::describe(typeName(), *this) + " front");
+    pictures::show(picture, frontSprites, level, who(*this) + " front");
   findId();
 }
 
 void Table1_Juice::findId() {
-  orderNames = {std::string(C::table1Juice)};
-  idOfProduct = bookId(orderNames, false);
-  if (const GameEconomy* economy = economyFor(*this))
+  stations::nameItem(*this, C::table1Juice, false);
+  if (const GameEconomy* economy = stations::economyFor(*this))
     priceOfServingItem = economy->PRICE_OF_TABLE_1_JUICE.get();
 }
 
@@ -422,27 +298,19 @@ void Table1_Juice::serveOrder() {
 
 void Table1_Juice::onServingAction() {
   if (Maker* m = maker.get()) m->startMaker();
-  leaveHolder(*this, readyToserveItemHolder.get());
+  stations::leaveHolder(*this, readyToserveItemHolder.get());
 }
 
 // ================================================================ Table1_Cake
 
 void Table1_Cake::upgradeItem() {
-  const int level = storedLevel(C::upgradeTable1CakeMaker);
-  const std::string who = pictures::describe(typeName(), *this);
-  unlockNumber = level;
-  pictures::pick(servingImage, upgradeTableImages, level, who + " serving");
-  if (Image* own = pictures::imageOf(gameObject())) {
-    pictures::show(own, upgradeImages, level, who);
-    own->setNativeSize();
-  }
+  stations::dressByLevel(*this, storedLevel(C::upgradeTable1CakeMaker), nullptr);
   findId();
 }
 
 void Table1_Cake::findId() {
-  orderNames = {std::string(C::table1Cake)};
-  idOfProduct = bookId(orderNames, false);
-  if (const GameEconomy* economy = economyFor(*this))
+  stations::nameItem(*this, C::table1Cake, false);
+  if (const GameEconomy* economy = stations::economyFor(*this))
     priceOfServingItem = economy->PRICE_OF_TABLE_1_CAKE.get();
 }
 
@@ -456,7 +324,7 @@ void Table1_Cake::serveOrder() {
 }
 
 void Table1_Cake::onServingAction() {
-  leaveHolder(*this, readyToserveItemHolder.get());
+  stations::leaveHolder(*this, readyToserveItemHolder.get());
 }
 
 // ================================================================ holders
@@ -470,8 +338,7 @@ void Table1_ReadyToServeItemHolder::placeItemOnPosition(Ref<KitchenPiece> item) 
 }
 
 void Tabl1_JuiceHolder::upgradeHolders() {
-  if (storedLevel(C::upgradeTable1JuicerMachine) >= unlockNumber)
-    ReadyToServeItemHolder::upgradeHolders();
+  stations::openByStoredLevel(*this, C::upgradeTable1JuicerMachine);
   DoActiveItems();
 }
 
@@ -481,22 +348,20 @@ void Tabl1_CakeHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 }
 
 void Tabl1_CakeHolder::upgradeHolders() {
-  if (storedLevel(C::upgradeTable1CakeMaker) >= unlockNumber)
-    ReadyToServeItemHolder::upgradeHolders();
+  stations::openByStoredLevel(*this, C::upgradeTable1CakeMaker);
   if (unlockNumber == 0) DoActiveItems();
 }
 
 // ================================================================ the coffee cup and its holder
 
 void Table1_CofeeCup::upgradeItem() {
-  upgradeDrink(*this, storedLevel(C::upgradeTable0ColdDrinkMachine), fillImages);
+  stations::dressByLevel(*this, storedLevel(C::upgradeTable0ColdDrinkMachine), &fillImages);
   findId();
 }
 
 void Table1_CofeeCup::findId() {
-  orderNames = {std::string(C::Table0coldDrink)};
-  idOfProduct = bookId(orderNames, true);
-  if (const GameEconomy* economy = economyFor(*this))
+  stations::nameItem(*this, C::Table0coldDrink, true);
+  if (const GameEconomy* economy = stations::economyFor(*this))
     priceOfServingItem = economy->PRICE_OF_TABLE_0_COFEE_CUP.get();
 }
 
@@ -511,7 +376,7 @@ void Table1_CofeeCup::serveOrder() {
 
 void Table1_CofeeCup::onServingAction() {
   if (Maker* m = maker.get()) m->startMaker();
-  leaveHolder(*this, readyToserveItemHolder.get());
+  stations::leaveHolder(*this, readyToserveItemHolder.get());
 }
 
 void Tabl1_CofeeHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
@@ -522,6 +387,5 @@ void Tabl1_CofeeHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 }
 
 void Tabl1_CofeeHolder::upgradeHolders() {
-  if (storedLevel(C::upgradeTable0ColdDrinkMachine) >= unlockNumber)
-    ReadyToServeItemHolder::upgradeHolders();
+  stations::openByStoredLevel(*this, C::upgradeTable0ColdDrinkMachine);
 }

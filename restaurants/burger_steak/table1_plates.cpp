@@ -9,22 +9,23 @@
 #include "kitchen/plate_manager.h"
 #include "kitchen/services.h"
 #include "kitchen/tapping_items.h"
-#include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table1_items.h"
 #include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
 using platform::Ref;
+using stations::closeTutorialHint;
+using stations::storedLevel;
+using stations::who;
 namespace pictures = table1_pictures;
 
 namespace {
-
-constexpr const char* kFireLook = "fire";
 
 void noTaps(GameObject* object) {
   if (Image* image = pictures::imageOf(object)) image->setRaycastTarget(false);
@@ -33,11 +34,7 @@ void noTaps(GameObject* object) {
 void noFireLook(GameObject* object) {
   if (!object) return;
   if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(kFireLook, false);
-}
-
-void closeTutorialHint() {
-  if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+    effect->setEffect(stations::kFireLook, false);
 }
 
 }  // namespace
@@ -45,18 +42,14 @@ void closeTutorialHint() {
 // ---------------------------------------------------------------- Table1_Plate
 
 void Table1_Plate::findId() {
-  if (const ProductsGame* book = ProductsGame::instance) {
-    idOfProduct = book->findIdsOfTable1(orderNames);
-    return;
-  }
-  platform::log(pictures::describe(typeName(), *this) + ": no recipe book, the dish is unnamed");
-  idOfProduct = std::string(ProductsGame::kGarbage);
+  idOfProduct =
+      stations::recipeId(orderNames, false, who(*this) + ": no recipe book, the dish is unnamed");
 }
 
 void Table1_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
   auto* piece = pieceAs<CookingItem>(item);
   if (!piece) {
-    platform::log(pictures::describe(typeName(), *this) +
+    platform::log(who(*this) +
                   (item ? ": the main item is no cooking item" : ": the main item is gone"));
     return;
   }
@@ -81,7 +74,7 @@ void Table1_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
     object->setParent(items);
     object->setSiblingIndex(1);
   } else {
-    platform::log(pictures::describe(typeName(), *this) + ": no parentOfItems for the main item");
+    platform::log(who(*this) + ": no parentOfItems for the main item");
   }
   object->setLocalScale(1);
   noFireLook(object);
@@ -95,7 +88,7 @@ void Table1_Plate::serveOrder() {
     manager->clickedOnPlate(this);
     return;
   }
-  platform::log(pictures::describe(typeName(), *this) + ": no plate manager, not served");
+  platform::log(who(*this) + ": no plate manager, not served");
 }
 
 void Table1_Plate::increaseDoubleTapCounter() {
@@ -111,7 +104,7 @@ void Table1_Plate::increaseDoubleTapCounter() {
       if (economy) manager->itemIsInBin(economy->binStatusNumber);
     } else {
       // Without the manager nothing would bring the plate back: keep it as it is.
-      platform::log(pictures::describe(typeName(), *this) + ": no plate manager, not thrown away");
+      platform::log(who(*this) + ": no plate manager, not thrown away");
     }
   }
   stopDoubleTapCoroutine();
@@ -204,7 +197,6 @@ void Table1_OrderImagesHandler::LoadOrderImages() {
     platform::log("Table1_OrderImagesHandler: no recipe book, order pictures not loaded");
     return;
   }
-  auto level = [](std::string_view key) { return platform::prefs().getInt(key, 0); };
   using C = GameConstants;
   struct Row {
     std::string* picture;
@@ -227,7 +219,7 @@ void Table1_OrderImagesHandler::LoadOrderImages() {
       {&book->table1CakeSprite, &cakeSprites, C::upgradeTable1CakeMaker, "cake order"},
   };
   for (const Row& row : rows)
-    pictures::pick(*row.picture, *row.sprites, level(row.levelKey),
+    pictures::pick(*row.picture, *row.sprites, storedLevel(row.levelKey),
                    "Table1_OrderImagesHandler " + std::string(row.what));
   book->table1SteakPlateSprite = steakPlateSprites;
   book->table1FishPlateSprite = ribPlateSprite;

@@ -2,14 +2,12 @@
 // routing between them and the order pictures, driven on a small kitchen scene on virtual time.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/products_game.h"
-#include "kitchen/customer_manager.h"
 #include "kitchen/rescue_items.h"
 #include "kitchen/services.h"
 #include "kitchen/tutorial.h"
@@ -21,15 +19,16 @@
 #include "restaurants/burger_steak/table0_line.h"
 #include "restaurants/burger_steak/table0_plates.h"
 #include "restaurants/burger_steak/table0_stoves.h"
+#include "tests/restaurants/burger_steak/kitchen_fixture.h"
 
-using platform::Engine;
+using kitchen_fixture::imageOf;
+using kitchen_fixture::kFrame;
+using kitchen_fixture::levels;
+using kitchen_fixture::RecordingTable;
 using platform::GameObject;
 using platform::Image;
-using platform::Vec3;
 
 namespace {
-
-constexpr double kFrame = 1.0 / Engine::kFrameRate;
 
 // ---------------------------------------------------------------- the two class sets
 
@@ -65,21 +64,6 @@ struct Table00Set {
   static constexpr bool kTable00 = true;
 };
 
-// The level run without its level start; notes the side-target reports.
-template <class Base>
-class RecordingTable : public Base {
- public:
-  std::vector<int> statuses;
-  void start() override {}
-  void setSideTargetStatus(int number) override { statuses.push_back(number); }
-};
-
-class RecordingTutorial : public Tutorial {
- public:
-  std::vector<std::string> sent;
-  void sendIDForTutorial(const std::string& id) override { sent.push_back(id); }
-};
-
 // Notes the volume of every "cooked" effect while it lives.
 class CookSounds : public services::none_impl::SoundManager {
  public:
@@ -89,30 +73,21 @@ class CookSounds : public services::none_impl::SoundManager {
   void itemCookSound(float volume) override { cooked.push_back(volume); }
 };
 
-std::vector<std::string> levels(const std::string& prefix) {
-  return {prefix + "0", prefix + "1", prefix + "2"};
-}
-
-Image* imageOf(GameObject* o) {
-  return o ? o->getComponent<Image>() : nullptr;
-}
-
 // ---------------------------------------------------------------- the kitchen
+
+// The burger line's stations show from level 1 on.
+constexpr int kFirstLevel = 1;
 
 // A burger kitchen of one set beside its level run, as the "Table 0" builders wire it: the four
 // trays of the line, three patty stoves (ranks 0, 0, 1) and three burger plates (ranks 0, 0, 1).
 template <class Set>
-class BurgerKitchen {
+class BurgerKitchen : public kitchen_fixture::KitchenWorld, public kitchen_fixture::KitchenParts {
  public:
-  Engine engine;
-  GameEconomy* economy = nullptr;
-  ProductsGame* book = nullptr;
-  RecordingTutorial* tutorial = nullptr;
   RecordingTable<typename Set::Level>* table = nullptr;
-  GameObject* kitchen = nullptr;
   typename Set::StoveManagerT* stoveManager = nullptr;
   typename Set::ItemManagerT* itemManager = nullptr;
   typename Set::PlateManagerT* plateManager = nullptr;
+  Dustbin* bin = nullptr;
   typename Set::PicturesT* orderImages = nullptr;
   typename Set::PattyT* patty = nullptr;
   typename Set::BunT* bun = nullptr;
@@ -126,17 +101,12 @@ class BurgerKitchen {
     Tutorial::isTutorialCall = false;
     platform::clearLogHistory();
     engine.beginBuild();
-    economy = engine.createObject("GameEconomy").addComponent<GameEconomy>();
+    addSingletons();
     economy->gpNumber = 0;
-    book = engine.createObject("ProductsGame").addComponent<ProductsGame>();
-    tutorial = engine.createObject("Tutorial").addComponent<RecordingTutorial>();
-    table = engine.createObject("Table").addComponent<RecordingTable<typename Set::Level>>();
-    auto* customers = engine.createObject("Customers").addComponent<CustomerManager>();
-    customers->table = table;
-    table->customerManager = customers;
+    table = addLevelRun<RecordingTable<typename Set::Level>>();
     kitchen = &engine.createObject("Kitchen");
     buildManagers();
-    patty = addPattyTray();
+    patty = addRawTray<typename Set::PattyT>(*itemManager, "Patty", -300, kFirstLevel);
     bun = addAdOn<typename Set::BunT>("Bun", -200);
     salad = addAdOn<typename Set::SaladT>("Salad", -100);
     cheese = addAdOn<typename Set::CheeseT>("Cheese", 0);
@@ -148,8 +118,6 @@ class BurgerKitchen {
     setLevel(level);
   }
 
-  static void store(std::string_view key, int value) { platform::prefs().setInt(key, value); }
-
   void setLevel(int level) {
     economy->levelNumber = level;
     table->levelNumber = level;
@@ -160,19 +128,6 @@ class BurgerKitchen {
     table->UpgradeAllItems();
     engine.runFrame();
   }
-
-  // A tap by the player, delivered in the next frame; returns that frame's time.
-  double tap(GameObject* o) {
-    EXPECT_TRUE(engine.tap(o).delivered) << o->path() << ": " << engine.tapRefusal(o);
-    engine.runFrame();
-    return engine.time();
-  }
-  double tap(platform::Component* c) { return tap(c->gameObject()); }
-
-  void runUntil(double time) {
-    while (engine.time() < time - 1e-6) engine.runFrame();
-  }
-  void runFor(double seconds) { runUntil(engine.time() + seconds); }
 
   // The patty the last tap on the patty tray made.
   typename Set::PattyT* lastPatty() {
@@ -188,11 +143,6 @@ class BurgerKitchen {
     runFor(2);
     EXPECT_TRUE(piece && piece->isCooked);
     return piece;
-  }
-
-  template <class T>
-  size_t count() const {
-    return kitchen->getComponentsInChildren<T>(true).size();
   }
 
   // What a plate shows, bottom to top.
@@ -221,118 +171,36 @@ class BurgerKitchen {
   }
 
  private:
-  GameObject& object(const std::string& name, GameObject* parent, Vec3 at = {}) {
-    GameObject& o = engine.createObject(name, parent ? parent : kitchen);
-    o.setPosition(at);
-    return o;
-  }
-
   void buildManagers() {
-    stoveManager =
-        object("StoveManager", nullptr).template addComponent<typename Set::StoveManagerT>();
-    itemManager =
-        object("ItemManager", nullptr).template addComponent<typename Set::ItemManagerT>();
-    plateManager =
-        object("PlateManager", nullptr).template addComponent<typename Set::PlateManagerT>();
-    auto* bin = object("Dustbin", nullptr, {900, -400}).template addComponent<Dustbin>();
-    stoveManager->table = table;
-    itemManager->table = table;
-    plateManager->table = table;
-    bin->table = table;
-    table->stoveManager = stoveManager;
-    table->itemManager = itemManager;
-    table->plateManager = plateManager;
-    table->dustbin = bin;
-  }
-
-  typename Set::PattyT* addPattyTray() {
-    GameObject& o = object("Patty Tray", nullptr, {-300, -200});
-    o.addComponent<Image>("PattyTray0");
-    o.addComponent<platform::SpriteAnimator>();
-    o.addComponent<platform::ImageEffect>();
-    GameObject& cooked = object("Cooked", &o, {-300, -200});
-    cooked.addComponent<Image>()->setAlpha(0);
-    auto* tray = o.template addComponent<typename Set::PattyT>();
-    tray->itemManager = itemManager;
-    tray->isClickable = true;
-    tray->unlockAtLevel = 1;
-    tray->itemUpgradeRaw = levels("PattyTray");
-    tray->itemUpgradeInPlate = levels("PattyOnPlate");
-    tray->Upgraded0mages = {"Patty0Raw", "Patty0Cooked", "Patty0Burnt"};
-    tray->Upgraded1Images = {"Patty1Raw", "Patty1Cooked", "Patty1Burnt"};
-    tray->upgraded2Images = {"Patty2Raw", "Patty2Cooked", "Patty2Burnt"};
-    itemManager->items.emplace_back(tray);
-    return tray;
+    stoveManager = object("StoveManager").template addComponent<typename Set::StoveManagerT>();
+    itemManager = object("ItemManager").template addComponent<typename Set::ItemManagerT>();
+    plateManager = object("PlateManager").template addComponent<typename Set::PlateManagerT>();
+    bin = object("Dustbin", nullptr, {900, -400}).addComponent<Dustbin>();
+    wireLine(*table, *stoveManager, *itemManager, *plateManager, *bin);
   }
 
   template <class T>
   T* addAdOn(const std::string& name, float x) {
-    GameObject& o = object(name + " Tray", nullptr, {x, -100});
-    o.addComponent<Image>(name + "Tray0");
-    o.addComponent<platform::SpriteAnimator>();
-    auto* tray = o.addComponent<T>();
-    tray->itemManager = itemManager;
-    tray->isClickable = true;
-    tray->unlockAtLevel = 1;
-    tray->itemUpgradeRaw = levels(name + "Tray");
-    tray->itemUpgradeInPlate = levels(name + "OnPlate");
-    itemManager->items.emplace_back(tray);
-    return tray;
+    return addAdOnTray<T>(*itemManager, name, x, kFirstLevel);
   }
 
   typename Set::StoveT* addStove(int index, int rank) {
-    const float x = float(-300 + 100 * index);
-    GameObject& o = object("Patty Stove " + std::to_string(index), nullptr, {x, 0});
-    o.addComponent<Image>("stove");
-    auto* stove = o.template addComponent<typename Set::StoveT>();
-    GameObject& ring = object("Ring", &o, {x, 60});
-    ring.addComponent<Image>();
-    object("Fill", &ring).template addComponent<Image>();
-    object("Top", &ring).template addComponent<Image>();
-    ring.setActive(false);
-    stove->timer = &ring;
-    for (int i = 0; i < 2; ++i) {
-      GameObject& smoke = object("Smoke" + std::to_string(i), &o);
-      smoke.setActive(false);
-      stove->smoke.emplace_back(&smoke);
-    }
-    stove->positionOfItem = &object("Place", &o, {x, 20});
-    stove->dropPos = &object("Drop", &o, {x, 200});  // read by the drop-in chain only
-    stove->counterImages = {"ringCook", "ringBurn"};
-    stove->counterChildImages = {"fillCook", "fillBurn"};
-    stove->counterChild1Images = {"topCook", "topBurn"};
-    stove->unlockedNumber = rank;
-    stove->isLocked = rank > 0;
-    stove->unlockAtLevlel = 1;
-    stove->scaleOfItem = 0.9f;
-    stove->stoveManager = stoveManager;
-    stoveManager->stoves.emplace_back(stove);
-    return stove;
+    return KitchenParts::addStove<typename Set::StoveT>(
+        *stoveManager, "Patty Stove " + std::to_string(index), rank, float(-300 + 100 * index),
+        kFirstLevel);
   }
 
   typename Set::PlateT* addPlate(int index, int rank) {
     const float x = float(-300 + 150 * index);
-    const std::string name = "Burger Plate " + std::to_string(index);
-    GameObject& holder = object(name + " Holder", nullptr, {x, -400});
-    GameObject& o = object(name, &holder, {x, -400});
-    o.addComponent<Image>("plate");
-    auto* plate = o.template addComponent<typename Set::PlateT>();
-    plate->parentOfItems = &object("Items", &o, {x, -400});
-    plate->positionOfItems = &object("Spot", &o, {x + 3, -390});
-    plate->centerPosPlate = &object("Centre", &o, {x, -388});
-    plate->originalPosition = &object("Home", &holder, {x, -400});
+    auto* plate = KitchenParts::addPlate<typename Set::PlateT>(
+        *plateManager, "Burger Plate " + std::to_string(index), rank, x, {x + 3, -390});
+    plate->centerPosPlate = &object("Centre", plate->gameObject(), {x, -388});
     plate->lowerBreadImage = "bunBottom";
-    plate->plateManager = plateManager;
-    plate->isClickable = true;
-    plate->unlockedNumber = rank;
-    plate->isLocked = rank > 0;
-    if (rank > 0) holder.setActive(false);
-    plateManager->plates.emplace_back(plate);
     return plate;
   }
 
   void buildOrderImages() {
-    orderImages = object("OrderImages", nullptr).template addComponent<typename Set::PicturesT>();
+    orderImages = object("OrderImages").template addComponent<typename Set::PicturesT>();
     orderImages->pattySprite = levels("pattyOrder");
     orderImages->coldDrinkSprite = levels("drinkOrder");
     orderImages->tomatoSaladSprite = levels("saladOrder");

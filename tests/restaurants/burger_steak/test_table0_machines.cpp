@@ -24,18 +24,22 @@
 #include "restaurants/burger_steak/table0_line.h"
 #include "restaurants/burger_steak/table0_machines.h"
 #include "restaurants/burger_steak/table1_machines.h"
+#include "tests/restaurants/burger_steak/kitchen_fixture.h"
 
+using kitchen_fixture::imageOf;
+using kitchen_fixture::kFrame;
+using kitchen_fixture::levels;
 using platform::Engine;
 using platform::GameObject;
 using platform::Image;
-using platform::Ref;
 using platform::Vec3;
 using C = GameConstants;
 
 namespace {
 
-constexpr double kFrame = 1.0 / Engine::kFrameRate;
 constexpr double kTrip = 0.4;  // two legs of 0.2 s into a holder
+// The side machines show from level 1 on.
+constexpr int kFirstLevel = 1;
 
 // The classes of each set, and what the tests expect of the differences between them.
 struct Table0Set {
@@ -77,17 +81,6 @@ struct Table00Set {
   static constexpr bool cupRestsLarger = true;
 };
 
-std::vector<std::string> levels(const std::string& prefix) {
-  return {prefix + "0", prefix + "1", prefix + "2"};
-}
-
-Image* imageOf(GameObject* o) {
-  return o ? o->getComponent<Image>() : nullptr;
-}
-Image* imageOf(platform::Component* c) {
-  return imageOf(c->gameObject());
-}
-
 void expectScale(GameObject* o, Vec3 want) {
   const Vec3 s = o->localScale();
   EXPECT_NEAR(s.x, want.x, 1e-3) << o->name();
@@ -105,21 +98,14 @@ class LevelStart : public Level {
   }
 };
 
-class RecordingTutorial : public Tutorial {
- public:
-  std::vector<std::string> sent;
-  void sendIDForTutorial(const std::string& id) override { sent.push_back(id); }
-};
-
 // One set's side stations, built as a scene builder builds them: a fryer, three drink machines
 // (ranks 0 to 2, the upper two locked), the chicken tray, three holders of each kind (ranks 0 to
 // 2, interleaved in the search order, the upper two locked and hidden) and a cup holder.
 template <class Set>
-class Stations {
+class Stations : public kitchen_fixture::KitchenParts {
  public:
   Engine& engine;
   Table* table = nullptr;
-  GameObject* kitchen = nullptr;
   typename Set::HolderManager* holderManager = nullptr;
   MakerManager* makerManager = nullptr;
   typename Set::FriesMaker* fryer = nullptr;
@@ -157,11 +143,6 @@ class Stations {
     engine.endBuild();
   }
 
-  // Every object of class T in the kitchen, templates included.
-  template <class T>
-  size_t count() const {
-    return kitchen->getComponentsInChildren<T>(true).size();
-  }
   // What holder `h` holds, as class T.
   template <class T>
   static T* held(ReadyToServeItemHolder* h) {
@@ -169,12 +150,6 @@ class Stations {
   }
 
  private:
-  GameObject& object(const std::string& name, GameObject* parent = nullptr, Vec3 at = {}) {
-    GameObject& o = engine.createObject(name, parent ? parent : kitchen);
-    o.setPosition(at);
-    return o;
-  }
-
   // Every reference to the level controller, as the scene builder sets them.
   void wire() {
     makerManager->table = table;
@@ -190,14 +165,7 @@ class Stations {
   }
 
   void machine(const std::string& name, Maker& maker, GameObject& o) {
-    GameObject& ring = object(name + "Ring", &o);
-    ring.addComponent<Image>();
-    object("Fill", &ring).template addComponent<Image>();
-    ring.setActive(false);
-    maker.timer = &ring;
-    maker.makerManager = makerManager;
-    maker.unlockAtLevel = 1;
-    makerManager->makers.emplace_back(&maker);
+    addRing(*makerManager, maker, name, o, kFirstLevel);
   }
 
   template <class T>
@@ -259,20 +227,13 @@ class Stations {
     chicken->unlockLevelNo = 1;
   }
 
+  // Shown from level 5 on; the upper ranks locked and hidden.
   template <class T>
   T* addHolder(const std::string& kind, int rank, float x) {
-    const float at = x + float(100 * rank);
-    GameObject& o = object(kind + " Holder " + std::to_string(rank), nullptr, {at, 150});
-    o.addComponent<Image>("holder");
-    auto* holder = o.template addComponent<T>();
-    holder->positionOfItem = {&object("Way", nullptr, {at, 250}), &object("Rest", &o, {at, 150})};
-    holder->reachingTime = 0.2f;
-    holder->unlockNumber = rank;
-    holder->unlockLevelNo = 5;
+    auto* holder = KitchenParts::addHolder<T>(
+        *holderManager, kind + " Holder " + std::to_string(rank), rank, x + float(100 * rank), 5);
     holder->isLocked = rank > 0;
-    holder->readyToServeItemHolderManager = holderManager;
-    if (rank > 0) o.setActive(false);
-    holderManager->readyToServeHolder.emplace_back(holder);
+    if (rank > 0) holder->gameObject()->setActive(false);
     return holder;
   }
 };
@@ -280,26 +241,19 @@ class Stations {
 // ---------------------------------------------------------------- the stations on their own
 
 template <class Set>
-class Table0MachinesTest : public ::testing::Test {
+class Table0MachinesTest : public ::testing::Test, public kitchen_fixture::KitchenWorld {
  protected:
   using Kitchen = Stations<Set>;
-  Engine engine;
-  GameEconomy* economy = nullptr;
-  RecordingTutorial* tutorial = nullptr;
   LevelStart<typename Set::Level>* table = nullptr;
   std::unique_ptr<Kitchen> k;
 
   void SetUp() override {
     platform::clearLogHistory();
     engine.beginBuild();
-    economy = engine.createObject("GameEconomy").addComponent<GameEconomy>();
+    addSingletons();
     economy->levelNumber = 12;
-    engine.createObject("ProductsGame").addComponent<ProductsGame>();
-    tutorial = engine.createObject("Tutorial").addComponent<RecordingTutorial>();
     engine.endBuild();
   }
-
-  static void store(std::string_view key, int value) { platform::prefs().setInt(key, value); }
 
   // The scene is built (the level controller first, as the builder adds it, unless `tableLast`),
   // and its first frame runs: the level starts and the drink machines start.
@@ -324,18 +278,6 @@ class Table0MachinesTest : public ::testing::Test {
     platform::clearLogHistory();
     tutorial->sent.clear();
   }
-
-  double tap(GameObject* o) {
-    EXPECT_TRUE(engine.tap(o).delivered) << o->path() << ": " << engine.tapRefusal(o);
-    engine.runFrame();
-    return engine.time();
-  }
-  double tap(platform::Component* c) { return tap(c->gameObject()); }
-
-  void runUntil(double time) {
-    while (engine.time() < time - 1e-6) engine.runFrame();
-  }
-  void runFor(double seconds) { runUntil(engine.time() + seconds); }
 };
 
 using Sets = ::testing::Types<Table0Set, Table00Set>;

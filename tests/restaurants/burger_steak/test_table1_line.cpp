@@ -27,7 +27,12 @@
 #include "restaurants/burger_steak/table1_machines.h"
 #include "restaurants/burger_steak/table1_plates.h"
 #include "restaurants/burger_steak/table1_stoves.h"
+#include "tests/restaurants/burger_steak/kitchen_fixture.h"
 
+using kitchen_fixture::imageOf;
+using kitchen_fixture::kFrame;
+using kitchen_fixture::levels;
+using kitchen_fixture::RecordingTutorial;
 using platform::Engine;
 using platform::GameObject;
 using platform::Image;
@@ -36,21 +41,7 @@ using platform::Vec3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / Engine::kFrameRate;
-
-// The level run without its level start; notes the side-target reports.
-class RecordingTable : public Table1 {
- public:
-  std::vector<int> statuses;
-  void start() override {}
-  void setSideTargetStatus(int number) override { statuses.push_back(number); }
-};
-
-class RecordingTutorial : public Tutorial {
- public:
-  std::vector<std::string> sent;
-  void sendIDForTutorial(const std::string& id) override { sent.push_back(id); }
-};
+using RecordingTable = kitchen_fixture::RecordingTable<Table1>;
 
 // Restaurant 0's patty stove as this kitchen sees it: the chain without drop-in, fixed times.
 class PlainStove : public Table1_Stove_New {
@@ -60,14 +51,6 @@ class PlainStove : public Table1_Stove_New {
     timeOfStoveForBurn = 3;
   }
 };
-
-std::vector<std::string> levels(const std::string& prefix) {
-  return {prefix + "0", prefix + "1", prefix + "2"};
-}
-
-Image* imageOf(GameObject* o) {
-  return o ? o->getComponent<Image>() : nullptr;
-}
 
 bool fireOn(GameObject* o) {
   auto* effect = o ? o->getComponent<platform::ImageEffect>() : nullptr;
@@ -86,12 +69,14 @@ std::vector<std::string> childNames(const GameObject* o) {
   return names;
 }
 
+// Restaurant 1's stations show from its first level on.
+constexpr int kFirstLevel = 16;
+
 // Restaurant 1's stations, built into a scene beside a level run, as the "Table 1" builder does.
-class Table1Stations {
+class Table1Stations : public kitchen_fixture::KitchenParts {
  public:
   Engine& engine;
   Table* table;
-  GameObject* kitchen = nullptr;
   Table1_StoveManager* stoveManager = nullptr;
   Table1_ItemManager* itemManager = nullptr;
   Table1_PlateManager* plateManager = nullptr;
@@ -134,7 +119,7 @@ class Table1Stations {
     steakPlates = {addPlate<Table1_SteakPlate>("Steak Plate 0", 0, -300),
                    addPlate<Table1_SteakPlate>("Steak Plate 1", 1, -200)};
     ribsPlate = addPlate<Table1_RibsPlate>("Ribs Plate 0", 0, 0);
-    ribsPlate->unlockLevelNo = 16;
+    ribsPlate->unlockLevelNo = kFirstLevel;
     GameObject& cornPlace = engine.createObject("CornPlace", ribsPlate->gameObject());
     cornPlace.setPosition({-10, -380});
     ribsPlate->cornPostion = &cornPlace;
@@ -150,162 +135,59 @@ class Table1Stations {
   // What the level start does to the stations (Table.UpgradeAllItems).
   void levelStart() { table->UpgradeAllItems(); }
 
-  // Every juice (or cake) object in the kitchen, templates included.
-  template <class T>
-  size_t count() const {
-    return kitchen->getComponentsInChildren<T>(true).size();
-  }
-
  private:
-  GameObject& object(const std::string& name, GameObject* parent, Vec3 at = {}) {
-    GameObject& o = engine.createObject(name, parent ? parent : kitchen);
-    o.setPosition(at);
-    return o;
-  }
   Image* picture(GameObject& o, const std::string& sprite = {}) {
     return o.addComponent<Image>(sprite);
   }
 
   void buildManagers() {
-    stoveManager = object("StoveManager", nullptr).addComponent<Table1_StoveManager>();
-    itemManager = object("ItemManager", nullptr).addComponent<Table1_ItemManager>();
-    plateManager = object("PlateManager", nullptr).addComponent<Table1_PlateManager>();
-    holderManager =
-        object("HolderManager", nullptr).addComponent<Table1_ReadyToServeItemHolderManager>();
-    makerManager = object("MakerManager", nullptr).addComponent<MakerManager>();
+    stoveManager = object("StoveManager").addComponent<Table1_StoveManager>();
+    itemManager = object("ItemManager").addComponent<Table1_ItemManager>();
+    plateManager = object("PlateManager").addComponent<Table1_PlateManager>();
+    holderManager = object("HolderManager").addComponent<Table1_ReadyToServeItemHolderManager>();
+    makerManager = object("MakerManager").addComponent<MakerManager>();
     bin = object("Dustbin", nullptr, {900, -400}).addComponent<Dustbin>();
-    stoveManager->table = table;
-    itemManager->table = table;
-    plateManager->table = table;
+    wireLine(*table, *stoveManager, *itemManager, *plateManager, *bin);
     makerManager->table = table;
-    bin->table = table;
-    table->stoveManager = stoveManager;
-    table->itemManager = itemManager;
-    table->plateManager = plateManager;
     table->readyToServeItemHolderManager = holderManager;
     table->makerManager = makerManager;
-    table->dustbin = bin;
   }
 
   template <class T>
   T* addTray(const std::string& name, float x) {
-    GameObject& o = object(name + " Tray", nullptr, {x, -200});
-    picture(o, name + "Tray0");
-    o.addComponent<platform::SpriteAnimator>();
-    o.addComponent<platform::ImageEffect>();
-    GameObject& cooked = object("Cooked", &o, {x, -200});
-    picture(cooked)->setAlpha(0);
-    cooked.addComponent<platform::ImageEffect>();
-    auto* tray = o.addComponent<T>();
-    tray->itemManager = itemManager;
-    tray->isClickable = true;
-    tray->unlockAtLevel = 16;
-    tray->itemUpgradeRaw = levels(name + "Tray");
-    tray->itemUpgradeInPlate = levels(name + "OnPlate");
-    for (int level = 0; level < 3; ++level) {
-      const std::string p = name + std::to_string(level);
-      std::vector<std::string>& states = level == 0   ? tray->Upgraded0mages
-                                         : level == 1 ? tray->Upgraded1Images
-                                                      : tray->upgraded2Images;
-      states = {p + "Raw", p + "Cooked", p + "Burnt"};
-    }
-    itemManager->items.emplace_back(tray);
-    return tray;
+    return addRawTray<T>(*itemManager, name, x, kFirstLevel);
   }
 
   template <class T>
   T* addAdOn(const std::string& name, float x) {
-    GameObject& o = object(name + " Tray", nullptr, {x, -100});
-    picture(o, name + "Tray0");
-    o.addComponent<platform::SpriteAnimator>();
-    auto* tray = o.addComponent<T>();
-    tray->itemManager = itemManager;
-    tray->isClickable = true;
-    tray->unlockAtLevel = 16;
-    tray->itemUpgradeRaw = levels(name + "Tray");
-    tray->itemUpgradeInPlate = levels(name + "OnPlate");
-    itemManager->items.emplace_back(tray);
-    return tray;
+    return addAdOnTray<T>(*itemManager, name, x, kFirstLevel);
   }
 
+  // With a lid, and a lock shown while the stove is locked.
   template <class T>
   T* addStove(const std::string& name, int rank, float x) {
-    GameObject& o = object(name, nullptr, {x, 0});
-    picture(o, "stove");
-    GameObject& lid = object("Lid", &o, {x, 0});
-    picture(lid, "lid");
-    auto* stove = o.addComponent<T>();
-    GameObject& ring = object("Ring", &o, {x, 60});
-    picture(ring);
-    picture(object("Fill", &ring));
-    picture(object("Top", &ring));
-    ring.setActive(false);
-    stove->timer = &ring;
-    for (int i = 0; i < 2; ++i) {
-      GameObject& smoke = object("Smoke" + std::to_string(i), &o);
-      smoke.setActive(false);
-      stove->smoke.emplace_back(&smoke);
-    }
-    GameObject& lock = object("Lock", &o);
+    auto* stove = KitchenParts::addStove<T>(*stoveManager, name, rank, x, kFirstLevel, true);
+    GameObject& lock = object("Lock", stove->gameObject());
     lock.setActive(rank > 0);
     stove->lockOfStove = &lock;
-    stove->positionOfItem = &object("Place", &o, {x, 20});
-    stove->dropPos = &object("Drop", &o, {x, 200});
-    stove->counterImages = {"ringCook", "ringBurn"};
-    stove->counterChildImages = {"fillCook", "fillBurn"};
-    stove->counterChild1Images = {"topCook", "topBurn"};
-    stove->unlockedNumber = rank;
-    stove->isLocked = rank > 0;
-    stove->unlockAtLevlel = 16;
-    stove->scaleOfItem = 0.9f;
-    stove->stoveManager = stoveManager;
-    stoveManager->stoves.emplace_back(stove);
     return stove;
   }
 
   template <class T>
   T* addPlate(const std::string& name, int rank, float x) {
-    GameObject& holder = object(name + " Holder", nullptr, {x, -400});
-    GameObject& o = object(name, &holder, {x, -400});
-    picture(o, "plate");
-    auto* plate = o.addComponent<T>();
-    plate->parentOfItems = &object("Items", &o, {x, -400});
-    plate->positionOfItems = &object("Spot", &o, {x, -390});
-    plate->originalPosition = &object("Home", &holder, {x, -400});
-    plate->plateManager = plateManager;
-    plate->isClickable = true;
-    plate->unlockedNumber = rank;
-    plate->isLocked = rank > 0;
-    if (rank > 0) holder.setActive(false);
-    plateManager->plates.emplace_back(plate);
-    return plate;
+    return KitchenParts::addPlate<T>(*plateManager, name, rank, x, {x, -390});
   }
 
   template <class T>
   T* addHolder(const std::string& name, int rank, float x) {
-    GameObject& o = object(name, nullptr, {x, 150});
-    picture(o, "holder");
-    auto* holder = o.addComponent<T>();
-    holder->positionOfItem = {&object("Way", nullptr, {x, 250}), &object("Rest", &o, {x, 150})};
-    holder->reachingTime = 0.2f;
-    holder->unlockNumber = rank;
-    holder->unlockLevelNo = 16;
+    auto* holder = KitchenParts::addHolder<T>(*holderManager, name, rank, x, kFirstLevel);
     holder->table = table;
-    holder->readyToServeItemHolderManager = holderManager;
-    holderManager->readyToServeHolder.emplace_back(holder);
     return holder;
   }
 
   GameObject& machine(const std::string& name, Maker& maker, GameObject& o) {
-    GameObject& ring = object(name + "Ring", &o);
-    picture(ring);
-    picture(object("Fill", &ring));
-    ring.setActive(false);
-    maker.timer = &ring;
-    maker.makerManager = makerManager;
-    maker.unlockAtLevel = 16;
+    GameObject& ring = addRing(*makerManager, maker, name, o, kFirstLevel);
     maker.upgradeImage = levels(name);
-    makerManager->makers.emplace_back(&maker);
     return ring;
   }
 
@@ -383,14 +265,9 @@ class Table1Stations {
 
 // ---------------------------------------------------------------- the kitchen on its own
 
-class Table1LineTest : public ::testing::Test {
+class Table1LineTest : public ::testing::Test, public kitchen_fixture::KitchenWorld {
  protected:
-  Engine engine;
-  GameEconomy* economy = nullptr;
-  ProductsGame* book = nullptr;
-  RecordingTutorial* tutorial = nullptr;
   RecordingTable* table = nullptr;
-  CustomerManager* customers = nullptr;  // nobody waits: every offered dish is unwanted
   std::unique_ptr<Table1Stations> k;
 
   void SetUp() override {
@@ -398,39 +275,19 @@ class Table1LineTest : public ::testing::Test {
     Tutorial::isTutorialCall2 = false;
     platform::clearLogHistory();
     engine.beginBuild();
-    economy = engine.createObject("GameEconomy").addComponent<GameEconomy>();
+    addSingletons();
     economy->levelNumber = 16;
     economy->gpNumber = 1;
-    book = engine.createObject("ProductsGame").addComponent<ProductsGame>();
-    tutorial = engine.createObject("Tutorial").addComponent<RecordingTutorial>();
-    table = engine.createObject("Table").addComponent<RecordingTable>();
-    customers = engine.createObject("CustomerManager").addComponent<CustomerManager>();
-    customers->table = table;
-    table->customerManager = customers;
+    table = addLevelRun<RecordingTable>();
     engine.endBuild();
     k = std::make_unique<Table1Stations>(engine, table);
   }
-
-  static void store(std::string_view key, int value) { platform::prefs().setInt(key, value); }
 
   // The level starts, and its first frame runs (the juicer starts there).
   void start() {
     k->levelStart();
     engine.runFrame();
   }
-
-  // A tap by the player, delivered in the next frame; returns that frame's time.
-  double tap(GameObject* o) {
-    EXPECT_TRUE(engine.tap(o).delivered) << o->path() << ": " << engine.tapRefusal(o);
-    engine.runFrame();
-    return engine.time();
-  }
-  double tap(platform::Component* c) { return tap(c->gameObject()); }
-
-  void runUntil(double time) {
-    while (engine.time() < time - 1e-6) engine.runFrame();
-  }
-  void runFor(double seconds) { runUntil(engine.time() + seconds); }
 
   // The piece the last tap took off `tray`, as it lies on its stove.
   template <class T>
