@@ -144,6 +144,24 @@ bool hasEnergy() {
   return platform::prefs().hasKey(C::energyStoreMinutes) || stored(C::totalEnergy, 0) > 0;
 }
 
+// What a map or event button checks before it loads a job, in this order: the button is open
+// (else why, in keys or letters), energy is left, a job is left. False when it told the player why.
+bool mayPlay(bool isOpen, int required, bool isLevel, int jobsDone) {
+  if (!isOpen) {
+    mapScreen().ShowWhyLevelCantOpen(required, isLevel);
+    return false;
+  }
+  if (!hasEnergy()) {
+    mapScreen().showEnergyLowMsg();
+    return false;
+  }
+  if (jobsDone > 3) {
+    mapScreen().showNoJobAvailableDialogue();
+    return false;
+  }
+  return true;
+}
+
 // The target screen's booster buttons for the loaded job: 1 coins, 2 dishes, 3 likes.
 void offerBoosters(const GameEconomy& economy) {
   int kind = 0;
@@ -483,18 +501,7 @@ void Level::keyAndButtonStatus() {
 void Level::selectLevel() {
   sound().buttonSound(1);
   const int n = levelNumber;
-  if (!isOpen) {
-    mapScreen().ShowWhyLevelCantOpen(requiredKeys, true);
-    return;
-  }
-  if (!hasEnergy()) {
-    mapScreen().showEnergyLowMsg();
-    return;
-  }
-  if (subLevelNumbers > 3) {
-    mapScreen().showNoJobAvailableDialogue();
-    return;
-  }
+  if (!mayPlay(isOpen, requiredKeys, true, subLevelNumbers)) return;
   // Nothing is stored or shown for a job that cannot be read.
   if (!loadJob(false, n, subLevelNumbers)) return;
   if (n == 11 && subLevelNumbers == 2) invoke("MasterKeyLevelTutorial", 0.4);
@@ -597,18 +604,7 @@ void EventLevel::playAnimations(int levelValue) {
 void EventLevel::selectLevel() {
   sound().buttonSound(1);
   const int n = levelNumber;
-  if (!isOpen) {
-    mapScreen().ShowWhyLevelCantOpen(requiredLetters, false);
-    return;
-  }
-  if (!hasEnergy()) {
-    mapScreen().showEnergyLowMsg();
-    return;
-  }
-  if (subLevelNumbers > 3) {
-    mapScreen().showNoJobAvailableDialogue();
-    return;
-  }
+  if (!mayPlay(isOpen, requiredLetters, false, subLevelNumbers)) return;
   if (!loadJob(true, n, subLevelNumbers)) return;
   store(C::selectedLevelNumber, n);
   platform::prefs().setString(C::selectedEventName, eventName);

@@ -345,7 +345,8 @@ class LinkOpener : public Service<LinkOpener> {
 
 namespace none_impl {
 
-struct UpgradesAndLevelUI final : services::UpgradesAndLevelUI {
+// Also the base of test fakes that answer only what they care about.
+struct UpgradesAndLevelUI : services::UpgradesAndLevelUI {
   std::string getSceneNameToLoad() const override { return {}; }
   void setSceneNameToLoad(const std::string&) override {}
   void showTargetScreen() override {}

@@ -115,6 +115,10 @@ void BoostOfKind::start() {
   // Every booster is open on the event map, whatever the map levels done.
   const BoostsManager* panel = boostsManager.get();
   if (panel && panel->isevent) unlockedLook();
+  // A level's buttons wait hidden in the pause dialog, so one can be put in use at the level start
+  // before it starts: the set-up above showed its stock badge again; the in-use look stays.
+  const auto* button = gameObject()->getComponent<platform::Button>();
+  if (isBuy && button && !button->interactable()) boostItemUnderUse();
 }
 
 void BoostOfKind::unlockedLook() {

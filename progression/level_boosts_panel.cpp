@@ -70,22 +70,6 @@ UiMAnager* levelInterface(platform::Engine& engine) {
   return fallback;
 }
 
-// A booster switched on at the level start is put in use while its button still waits, hidden in
-// the pause dialog, for its own set-up, and that set-up shows the stock badge again. This one
-// starts right after it (the next component of the same object) and puts the in-use look back.
-class KeepBoosterInUseLook : public platform::Component {
- public:
-  platform::Ref<Boosts> booster;
-
-  void start() override {
-    Boosts* b = booster.get();
-    const auto* button = gameObject()->getComponent<platform::Button>();
-    if (b && b->isBuy && button && !button->interactable()) b->boostItemUnderUse();
-  }
-
-  std::string_view typeName() const override { return "KeepBoosterInUseLook"; }
-};
-
 class PanelBuilder {
  public:
   PanelBuilder(platform::Engine& e, UiMAnager& ui) : engine_(e), ui_(ui) {}
@@ -138,9 +122,7 @@ class PanelBuilder {
 
   void buildButtons(GameObject& pause) {
     for (size_t n = 0; n < kButtonsAt.size(); ++n) {
-      Boosts& booster = addBoosterButton(pause, kButtonsAt[n], n, *panel_);
-      booster.gameObject()->addComponent<KeepBoosterInUseLook>()->booster = &booster;
-      panel_->boosts.emplace_back(&booster);
+      panel_->boosts.emplace_back(&addBoosterButton(pause, kButtonsAt[n], n, *panel_));
     }
   }
 

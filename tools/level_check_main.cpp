@@ -7,36 +7,15 @@
 
 #include "data/level_data.h"
 #include "tools/level_check.h"
-
-#ifndef BRAZZO_LEVEL_TABLE
-#define BRAZZO_LEVEL_TABLE "tools/levels/levels.table"
-#endif
-#ifndef BRAZZO_SOURCE_ASSETS
-#define BRAZZO_SOURCE_ASSETS "assets"
-#endif
-
-namespace {
-
-int usage() {
-  std::cerr << "usage: level_check [--table FILE] [--assets DIR]\n"
-               "  Checks the design table, DIR/GameData.json and DIR/Event 1.json\n"
-               "  (defaults: " BRAZZO_LEVEL_TABLE " and " BRAZZO_SOURCE_ASSETS "/levels).\n";
-  return 2;
-}
-
-}  // namespace
+#include "tools/tool_args.h"
 
 int main(int argc, char** argv) {
-  std::string tablePath = BRAZZO_LEVEL_TABLE;
-  std::string assetDir = std::string(BRAZZO_SOURCE_ASSETS) + "/levels";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--table" || arg == "--assets") && i + 1 < argc) {
-      (arg == "--table" ? tablePath : assetDir) = argv[++i];
-    } else {
-      return usage();
-    }
-  }
+  const auto args = levels::parseTableAndFolder(
+      argc, argv, "level_check", "--assets",
+      "Checks the design table, DIR/GameData.json and DIR/Event 1.json");
+  if (!args) return 2;
+  const std::string& tablePath = args->table;
+  const std::string& assetDir = args->folder;
   try {
     const levels::LevelTable table = levels::loadLevelTable(tablePath);
     std::vector<levels::LevelFault> faults = levels::checkLevelTable(table, tablePath);

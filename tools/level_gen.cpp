@@ -262,35 +262,15 @@ std::string generateLevelAsset(const LevelTable& table, MapKind kind) {
 #include <iostream>
 #include <string>
 
-#ifndef BRAZZO_LEVEL_TABLE
-#define BRAZZO_LEVEL_TABLE "tools/levels/levels.table"
-#endif
-#ifndef BRAZZO_SOURCE_ASSETS
-#define BRAZZO_SOURCE_ASSETS "assets"
-#endif
-
-namespace {
-
-int usage() {
-  std::cerr << "usage: level_gen [--table FILE] [--out DIR]\n"
-               "  Writes DIR/GameData.json and DIR/Event 1.json from the design table\n"
-               "  (defaults: " BRAZZO_LEVEL_TABLE " and " BRAZZO_SOURCE_ASSETS "/levels).\n";
-  return 2;
-}
-
-}  // namespace
+#include "tools/tool_args.h"
 
 int main(int argc, char** argv) {
-  std::string tablePath = BRAZZO_LEVEL_TABLE;
-  std::string outDir = std::string(BRAZZO_SOURCE_ASSETS) + "/levels";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--table" || arg == "--out") && i + 1 < argc) {
-      (arg == "--table" ? tablePath : outDir) = argv[++i];
-    } else {
-      return usage();
-    }
-  }
+  const auto args = levels::parseTableAndFolder(
+      argc, argv, "level_gen", "--out",
+      "Writes DIR/GameData.json and DIR/Event 1.json from the design table");
+  if (!args) return 2;
+  const std::string& tablePath = args->table;
+  const std::string& outDir = args->folder;
   try {
     const levels::LevelTable table = levels::loadLevelTable(tablePath);
     bool sound = true;

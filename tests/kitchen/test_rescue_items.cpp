@@ -511,22 +511,9 @@ TEST(EyeAnimations, NoBlinkWithAnEyeMissing) {
 }
 
 TEST(UpgradeButtonMark, FollowsTheRecommendation) {
-  struct MapScreen : services::UpgradesAndLevelUI {
+  struct MapScreen : services::none_impl::UpgradesAndLevelUI {
     bool recommended = false;
-    std::string getSceneNameToLoad() const override { return {}; }
-    void setSceneNameToLoad(const std::string&) override {}
-    void showTargetScreen() override {}
-    void showNoJobAvailableDialogue() override {}
-    void showEnergyLowMsg() override {}
-    void ShowWhyLevelCantOpen(int, bool) override {}
-    void ShowWhyLevelCantOpenAssetBundle() override {}
-    void updateKeys() override {}
-    void UpdateKeyInformation() override {}
-    void ActiveUpgradeBtn() override {}
     bool IsAnyRecommendationAvailable() override { return recommended; }
-    void clickOnItemForUpgrade(platform::Ref<UpgradeItems>) override {}
-    void clickOnBuyUpgradeButton() override {}
-    void clickOnBuyUpgradeFromOutOfCurrencyButton() override {}
   } map;
   services::UpgradesAndLevelUI::install(&map);
 
