@@ -4,11 +4,11 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/table.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table0_line.h"
 
 using platform::GameObject;

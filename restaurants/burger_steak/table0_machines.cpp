@@ -11,16 +11,16 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "kitchen/customer_manager.h"
+#include "kitchen/object_copies.h"
+#include "kitchen/picture_lists.h"
+#include "kitchen/ready_items.h"
 #include "kitchen/services.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/table.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "restaurants/burger_steak/ready_items.h"
-#include "restaurants/burger_steak/station_helpers.h"
-#include "restaurants/burger_steak/table1_copies.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -30,7 +30,7 @@ using stations::closeHintOnFlag;
 using stations::economyFor;
 using stations::storedLevel;
 using stations::who;
-namespace pictures = table1_pictures;
+namespace pictures = picture_lists;
 
 namespace {
 
@@ -82,7 +82,7 @@ Table0SideItem* copyItem(const Table0SideItem& item, GameObject& parent,
   const bool underItself = &parent == &from;
   GameObject* buildUnder = underItself ? parent.parent() : &parent;
   GameObject& copy =
-      table1_copies::copyObjectTree(from, buildUnder, from.position(), [&](GameObject& o) {
+      object_copies::copyObjectTree(from, buildUnder, from.position(), [&](GameObject& o) {
         if (!made) made = copyAs<Table0_Fries>(item, o, from);
         if (!made) made = copyAs<Table00_Fries>(item, o, from);
         if (!made) made = copyAs<Table0_ColdDrink>(item, o, from);

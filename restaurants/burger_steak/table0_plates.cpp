@@ -6,22 +6,22 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/object_copies.h"
+#include "kitchen/picture_lists.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/tapping_items.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table0_items.h"
-#include "restaurants/burger_steak/table1_copies.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
 using platform::Ref;
 using platform::Vec3;
 using stations::who;
-namespace pictures = table1_pictures;
+namespace pictures = picture_lists;
 
 namespace {
 
@@ -184,7 +184,7 @@ void BurgerPlate<PlateBase>::adAdOn2(Ref<KitchenPiece> item) {
   }
   // The bottom half is a bare picture: the tapped bun (the top half) carries price and id.
   GameObject& bottom =
-      table1_copies::copyObjectTree(*top, items, top->position(), [](GameObject&) {});
+      object_copies::copyObjectTree(*top, items, top->position(), [](GameObject&) {});
   if (Image* picture = pictures::imageOf(&bottom)) {
     picture->setSprite(lowerBreadImage);
     picture->setRaycastTarget(false);

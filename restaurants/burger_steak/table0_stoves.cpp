@@ -4,10 +4,10 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/stove_chain.h"
 #include "kitchen/table.h"
 #include "kitchen/tutorial.h"
 #include "platform/object.h"
-#include "restaurants/burger_steak/stove_chain.h"
 #include "restaurants/burger_steak/table0_line.h"
 
 using platform::Ref;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/game_constants.h"
-#include "restaurants/burger_steak/restaurant_script.h"
+#include "kitchen/restaurant_script.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kitchen/offer_table.h"
 #include "platform/object.h"
-#include "restaurants/burger_steak/offer_table.h"
 
 using Table0OfferRow = OfferRow;
 

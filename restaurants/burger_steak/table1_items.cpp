@@ -5,14 +5,14 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/object_copies.h"
+#include "kitchen/picture_lists.h"
 #include "kitchen/services.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/station_helpers.h"
-#include "restaurants/burger_steak/table1_copies.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -22,7 +22,7 @@ using stations::imageOn;
 using stations::storedLevel;
 using stations::storedPrice;
 using stations::who;
-namespace pictures = table1_pictures;
+namespace pictures = picture_lists;
 
 namespace {
 
@@ -108,7 +108,7 @@ void Table1_CookingItem::sendCopyToStove() {
   GameObject* tray = gameObject();
   Table1_CookingItem* piece = nullptr;
   GameObject& copy =
-      table1_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
+      object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
         piece = addPieceOfSameKind(o);
         copyCookingFields(*this, *piece);
         piece->itemManager = itemManager;
@@ -205,7 +205,7 @@ Table1_AdOns* Table1_AdOns::copyForPlates(std::string_view what) {
   }
   GameObject* tray = gameObject();
   Table1_AdOns* adOn = nullptr;
-  table1_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
+  object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
     adOn = addAdOnOfSameKind(o);
     copyItemFields(*this, *adOn);
     adOn->itemManager = itemManager;

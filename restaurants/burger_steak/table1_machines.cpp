@@ -5,23 +5,23 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/object_copies.h"
+#include "kitchen/picture_lists.h"
+#include "kitchen/ready_items.h"
 #include "kitchen/services.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/table.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "restaurants/burger_steak/ready_items.h"
-#include "restaurants/burger_steak/station_helpers.h"
-#include "restaurants/burger_steak/table1_copies.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
 using platform::Ref;
 using stations::storedLevel;
 using stations::who;
-namespace pictures = table1_pictures;
+namespace pictures = picture_lists;
 
 namespace {
 
@@ -33,13 +33,13 @@ constexpr int kCakeInstantSeconds = 1;
 ReadyToServeItems* copyProduct(const ReadyToServeItems& product, GameObject& machine) {
   const GameObject& from = *product.gameObject();
   ReadyToServeItems* made = nullptr;
-  table1_copies::copyObjectTree(from, &machine, from.position(), [&](GameObject& o) {
+  object_copies::copyObjectTree(from, &machine, from.position(), [&](GameObject& o) {
     if (const auto* juice = dynamic_cast<const Table1_Juice*>(&product)) {
       auto* copy = o.addComponent<Table1_Juice>();
       stations::copyServingFields(*juice, *copy, from, o);
       copy->table = juice->table;
       copy->fillImages = juice->fillImages;
-      copy->front = table1_copies::counterpartRef(from, o, juice->front);
+      copy->front = object_copies::counterpartRef(from, o, juice->front);
       copy->frontSprites = juice->frontSprites;
       made = copy;
     } else if (const auto* cake = dynamic_cast<const Table1_Cake*>(&product)) {

@@ -6,16 +6,16 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/picture_lists.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/services.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/tapping_items.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/station_helpers.h"
 #include "restaurants/burger_steak/table1_items.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -23,7 +23,7 @@ using platform::Ref;
 using stations::closeTutorialHint;
 using stations::storedLevel;
 using stations::who;
-namespace pictures = table1_pictures;
+namespace pictures = picture_lists;
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/stove_chain.h"
 #include "kitchen/tapping_items.h"
 #include "kitchen/tutorial.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/stove_chain.h"
 
 using platform::Image;
 using platform::Ref;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kitchen/offer_table.h"
 #include "platform/object.h"
-#include "restaurants/burger_steak/offer_table.h"
 
 class Table1_Glass_CoinsUpgrade;
 class Table1_Cake_CoinsUpgrade;

@@ -10,9 +10,9 @@
 
 #include "kitchen/table.h"
 #include "platform/engine.h"
-#include "restaurants/burger_steak/restaurant_scene_fixture.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
+#include "tests/kitchen/restaurant_scene_fixture.h"
 #include "tools/level_check.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "restaurants/burger_steak/table0_line.h"
 #include "restaurants/burger_steak/table0_plates.h"
 #include "restaurants/burger_steak/table0_stoves.h"
-#include "tests/restaurants/burger_steak/kitchen_fixture.h"
+#include "tests/kitchen/kitchen_fixture.h"
 
 using kitchen_fixture::imageOf;
 using kitchen_fixture::kFrame;

@@ -24,7 +24,7 @@
 #include "restaurants/burger_steak/table0_line.h"
 #include "restaurants/burger_steak/table0_machines.h"
 #include "restaurants/burger_steak/table1_machines.h"
-#include "tests/restaurants/burger_steak/kitchen_fixture.h"
+#include "tests/kitchen/kitchen_fixture.h"
 
 using kitchen_fixture::imageOf;
 using kitchen_fixture::kFrame;

@@ -13,7 +13,7 @@
 #include "platform/ui.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
-#include "tests/restaurants/burger_steak/offer_fixture.h"
+#include "tests/kitchen/offer_fixture.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "kitchen/maker.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/restaurant_scene_fixture.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_line.h"
 #include "restaurants/burger_steak/table0_machines.h"
 #include "restaurants/burger_steak/table0_plates.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
+#include "tests/kitchen/restaurant_scene_fixture.h"
 
 using platform::Engine;
 using platform::GameObject;

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "restaurants/burger_steak/restaurant_scene_fixture.h"
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_level.h"
 #include "restaurants/burger_steak/table1_scene.h"
+#include "tests/kitchen/restaurant_scene_fixture.h"
 #include "tools/level_check.h"
 
 namespace {
@@ -41,9 +41,8 @@ TEST_F(Table1LevelDataTest, TheShippedLevelsFitTheSceneAsBuilt) {
 
 TEST_F(Table1LevelDataTest, ASceneThatDisagreesWithTheDataIsCaught) {
   // The scene would run level 17 as a dish tutorial, but the data teaches nothing there.
-  const Table1SceneFacts extraTutorial(table, *scene, [](levels::RestaurantFacts& f) {
-    f.unlockItemTutorialLevels.push_back(17);
-  });
+  const Table1SceneFacts extraTutorial(
+      table, *scene, [](levels::RestaurantFacts& f) { f.unlockItemTutorialLevels.push_back(17); });
   EXPECT_NE(faultsWith(extraTutorial), "");
   // The scene's first restaurant level moves.
   const Table1SceneFacts movedStart(table, *scene,

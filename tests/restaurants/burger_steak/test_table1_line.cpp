@@ -27,7 +27,7 @@
 #include "restaurants/burger_steak/table1_machines.h"
 #include "restaurants/burger_steak/table1_plates.h"
 #include "restaurants/burger_steak/table1_stoves.h"
-#include "tests/restaurants/burger_steak/kitchen_fixture.h"
+#include "tests/kitchen/kitchen_fixture.h"
 
 using kitchen_fixture::imageOf;
 using kitchen_fixture::kFrame;

@@ -12,7 +12,7 @@
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
-#include "tests/restaurants/burger_steak/offer_fixture.h"
+#include "tests/kitchen/offer_fixture.h"
 
 namespace {
 

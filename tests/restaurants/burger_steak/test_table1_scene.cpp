@@ -8,13 +8,13 @@
 
 #include "kitchen/tapping_items.h"
 #include "platform/engine.h"
-#include "restaurants/burger_steak/restaurant_scene_fixture.h"
 #include "restaurants/burger_steak/table1_items.h"
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_level.h"
 #include "restaurants/burger_steak/table1_plates.h"
 #include "restaurants/burger_steak/table1_scene.h"
 #include "restaurants/burger_steak/table1_stoves.h"
+#include "tests/kitchen/restaurant_scene_fixture.h"
 
 using platform::Engine;
 using platform::GameObject;

@@ -15,7 +15,7 @@
 
 #include "platform/object.h"
 
-namespace table1_copies {
+namespace object_copies {
 
 // A copy of `source`'s tree under `parent` (the scene root when null), its root at
 // `worldPosition` with no rotation. `addComponents` runs on the fresh root while the copy is
@@ -52,4 +52,4 @@ inline platform::Ref<platform::GameObject> counterpartRef(
   return at ? platform::Ref<platform::GameObject>(at) : ref;
 }
 
-}  // namespace table1_copies
+}  // namespace object_copies

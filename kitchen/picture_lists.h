@@ -12,7 +12,7 @@
 #include "platform/object.h"
 #include "platform/ui.h"
 
-namespace table1_pictures {
+namespace picture_lists {
 
 // The entry of `sprites` at `level`, or null (logged, naming `what`).
 inline const std::string* entry(const std::vector<std::string>& sprites, int level,
@@ -53,4 +53,4 @@ inline std::string describe(std::string_view className, const platform::Componen
   return std::string(className) + " on '" + (c.gameObject() ? c.gameObject()->name() : "") + "'";
 }
 
-}  // namespace table1_pictures
+}  // namespace picture_lists

@@ -1,4 +1,4 @@
-#include "restaurants/burger_steak/offer_table.h"
+#include "kitchen/offer_table.h"
 
 #include <algorithm>
 #include <string>

@@ -13,12 +13,12 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/offer_table.h"
 #include "kitchen/services.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/offer_table.h"
 
 namespace offer_fixture {
 

@@ -1,11 +1,11 @@
-#include "restaurants/burger_steak/table1_copies.h"
+#include "kitchen/object_copies.h"
 
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/ui.h"
 
-namespace table1_copies {
+namespace object_copies {
 
 namespace {
 
@@ -105,4 +105,4 @@ GameObject* counterpartOf(const GameObject& sourceRoot, GameObject& copyRoot,
   return at;
 }
 
-}  // namespace table1_copies
+}  // namespace object_copies

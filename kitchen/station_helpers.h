@@ -9,13 +9,13 @@
 
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/picture_lists.h"
 #include "kitchen/tutorial.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 namespace stations {
 
@@ -29,7 +29,7 @@ inline int storedLevel(std::string_view key) {
 
 // "Table1_Steak on 'Steak Tray'": how the log names a component.
 inline std::string who(const platform::Component& c) {
-  return table1_pictures::describe(c.typeName(), c);
+  return picture_lists::describe(c.typeName(), c);
 }
 
 // The economy, or null with a line in the log: without it the values stored on `c` stay.

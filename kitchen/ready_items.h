@@ -14,14 +14,14 @@
 
 #include "kitchen/holders.h"
 #include "kitchen/maker.h"
+#include "kitchen/object_copies.h"
+#include "kitchen/picture_lists.h"
+#include "kitchen/station_helpers.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "restaurants/burger_steak/station_helpers.h"
-#include "restaurants/burger_steak/table1_copies.h"
-#include "restaurants/burger_steak/table1_pictures.h"
 
 namespace stations {
 
@@ -38,7 +38,7 @@ inline void runRing(Maker& maker, float firstPop, float secondPop, double second
   platform::GameObject* ring = maker.timer.get();
   if (!ring) return;
   auto& tweens = maker.engine().tweens();
-  platform::Image* fill = table1_pictures::imageOf(ring->child(0));
+  platform::Image* fill = picture_lists::imageOf(ring->child(0));
   if (fill) fill->setFillAmount(0);
   ring->setActive(true);
   tweens.sequence()
@@ -66,12 +66,12 @@ inline void copyServingFields(const ReadyToServeItems& from, ReadyToServeItems& 
   to.nameOfItem = from.nameOfItem;
   to.isClickable = from.isClickable;
   to.isAutoServeOn = from.isAutoServeOn;
-  to.unlockParticles = table1_copies::counterpartRef(fromRoot, toRoot, from.unlockParticles);
+  to.unlockParticles = object_copies::counterpartRef(fromRoot, toRoot, from.unlockParticles);
   to.unlockLevelNo = from.unlockLevelNo;
   to.isDrink = from.isDrink;
   to.byDefaultUnlock = from.byDefaultUnlock;
   to.hasTicket = from.hasTicket;
-  to.eventTicket = table1_copies::counterpartRef(fromRoot, toRoot, from.eventTicket);
+  to.eventTicket = object_copies::counterpartRef(fromRoot, toRoot, from.eventTicket);
   to.ticketMovePos = from.ticketMovePos;
   to.mainItemName = from.mainItemName;
   to.maker = from.maker;
@@ -85,7 +85,7 @@ inline void copyServingFields(const ReadyToServeItems& from, ReadyToServeItems& 
 // what grew inside the machine hidden, shown at kCopyScale.
 inline void dressServedCopy(ReadyToServeItems& copy) {
   platform::GameObject* object = copy.gameObject();
-  platform::Image* picture = table1_pictures::imageOf(object);
+  platform::Image* picture = picture_lists::imageOf(object);
   if (picture) picture->setSprite(copy.servingImage);
   if (platform::GameObject* inside = object->firstChild()) inside->setActive(false);
   object->setActive(true);
@@ -119,12 +119,12 @@ inline void dressByLevel(ReadyToServeItems& item, int level,
                          const std::vector<std::string>* inside) {
   const std::string name = who(item);
   item.unlockNumber = level;
-  table1_pictures::pick(item.servingImage, item.upgradeTableImages, level, name + " serving");
-  platform::Image* own = table1_pictures::imageOf(item.gameObject());
-  table1_pictures::show(own, item.upgradeImages, level, name);
+  picture_lists::pick(item.servingImage, item.upgradeTableImages, level, name + " serving");
+  platform::Image* own = picture_lists::imageOf(item.gameObject());
+  picture_lists::show(own, item.upgradeImages, level, name);
   if (inside) {
-    if (platform::Image* picture = table1_pictures::imageOf(item.gameObject()->firstChild())) {
-      table1_pictures::show(picture, *inside, level, name + " inside");
+    if (platform::Image* picture = picture_lists::imageOf(item.gameObject()->firstChild())) {
+      picture_lists::show(picture, *inside, level, name + " inside");
       picture->setNativeSize();
     }
   }

@@ -1,4 +1,4 @@
-#include "restaurants/burger_steak/restaurant_script.h"
+#include "kitchen/restaurant_script.h"
 
 #include <string>
 #include <utility>
