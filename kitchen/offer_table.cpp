@@ -15,33 +15,29 @@ namespace {
 
 using Kind = OfferRow::Kind;
 
-int storedLevelNumber() {
-  return platform::prefs().getInt(GameConstants::levelNumber, 0);
-}
-
 // The stored kitchen value an offer reads and changes. The game economy object lives for the
-// whole run; without it (a broken scene) the value reads 0 and is not written.
-int readValue(const StoredInt GameEconomy::*value) {
-  if (!value) return 0;
+// whole run; without it (a broken scene) its properties read 0 and are not written. The nested
+// value tables need no object.
+const StoredInt* storedOf(const OfferValue& value, const char* missing) {
+  if (value.table) return value.table;
+  if (!value.member) return nullptr;
   if (!GameEconomy::instance) {
-    platform::log("Upgrade offer: no game economy object to read from");
-    return 0;
+    platform::log(missing);
+    return nullptr;
   }
-  return (GameEconomy::instance->*value).get();
+  return &(GameEconomy::instance->*value.member);
 }
 
-void addToValue(const StoredInt GameEconomy::*value, int amount) {
-  if (!value) return;
-  if (!GameEconomy::instance) {
-    platform::log("Upgrade offer: no game economy object, the upgrade's effect is lost");
-    return;
-  }
-  const StoredInt& stored = GameEconomy::instance->*value;
-  stored.set(stored.get() + amount);
+int readValue(const OfferValue& value) {
+  const StoredInt* stored = storedOf(value, "Upgrade offer: no game economy object to read from");
+  return stored ? stored->get() : 0;
 }
 
-// Every stove step keeps the patty, steak or ribs on the stove this much longer before it burns.
-constexpr int kBurningSecondsAdded = 3;
+void addToValue(const OfferValue& value, int amount) {
+  const StoredInt* stored =
+      storedOf(value, "Upgrade offer: no game economy object, the upgrade's effect is lost");
+  if (stored) stored->set(stored->get() + amount);
+}
 
 }  // namespace
 
@@ -60,6 +56,12 @@ void RestaurantOffer::start() {
   updateStatusOfUpgrade();
 }
 
+int RestaurantOffer::storedProgress() const {
+  if (!row_.onEventMapProgress) return platform::prefs().getInt(GameConstants::levelNumber, 0);
+  return platform::prefs().getInt(
+      std::string(GameConstants::levelNumber) + std::string(GameConstants::events), 0);
+}
+
 int RestaurantOffer::storedStep() const {
   return platform::prefs().getInt(key_, 0);
 }
@@ -69,7 +71,7 @@ void RestaurantOffer::log(const std::string& what) const {
 }
 
 void RestaurantOffer::updateStatusOfUpgrade() {
-  if (storedLevelNumber() <= row_.opensAbove) {
+  if (storedProgress() <= row_.opensAbove) {
     unlockLevelNumber = row_.unlockLevelShown;
     lockUpgradeHandling();
     return;
@@ -82,7 +84,7 @@ void RestaurantOffer::updateStatusOfUpgrade() {
       setStepValues(0);
       if (row_.saleLevel >= 0) {
         // The tutorial sale: only on its level, only while step 1 is unbought.
-        const bool onSale = storedLevelNumber() == row_.saleLevel;
+        const bool onSale = storedProgress() == row_.saleLevel;
         if (onSale) priceOfUpgrade = tutorialSalePrice();
         showBadge(onSale);
       }
@@ -164,7 +166,7 @@ void RestaurantOffer::upgradeClickedItem() {
       showBadge(false);
       store.setInt(key_, unlockedNumber);
       addToValue(row_.value, -effectFactor);
-      addToValue(row_.burningTime, kBurningSecondsAdded);
+      addToValue(row_.burningTime, row_.burningAdded[unlockedNumber >= 2 ? 1 : 0]);
       break;
     case Kind::Plate:
       showBadge(false);
@@ -199,7 +201,7 @@ const std::string* RestaurantOffer::productPicture(const std::vector<std::string
     return nullptr;
   }
   current = pictures[size_t(level)];
-  return level == 0 ? nullptr : &current;
+  return level < row_.firstPushedLevel ? nullptr : &current;
 }
 
 void RestaurantOffer::showBadge(bool on) {
