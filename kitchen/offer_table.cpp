@@ -18,22 +18,17 @@ using Kind = OfferRow::Kind;
 // The stored kitchen value an offer reads and changes. The game economy object lives for the
 // whole run; without it (a broken scene) its properties read 0 and are not written. The nested
 // value tables need no object.
-const StoredInt* storedOf(const OfferValue& value, const char* missing) {
-  if (value.table) return value.table;
-  if (!value.member) return nullptr;
-  if (!GameEconomy::instance) {
-    platform::log(missing);
-    return nullptr;
-  }
-  return &(GameEconomy::instance->*value.member);
+const StoredInt* storedOf(const KitchenValue& value, const char* missing) {
+  if (value.lacksEconomy()) platform::log(missing);
+  return value.stored();
 }
 
-int readValue(const OfferValue& value) {
+int readValue(const KitchenValue& value) {
   const StoredInt* stored = storedOf(value, "Upgrade offer: no game economy object to read from");
   return stored ? stored->get() : 0;
 }
 
-void addToValue(const OfferValue& value, int amount) {
+void addToValue(const KitchenValue& value, int amount) {
   const StoredInt* stored =
       storedOf(value, "Upgrade offer: no game economy object, the upgrade's effect is lost");
   if (stored) stored->set(stored->get() + amount);

@@ -34,20 +34,9 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/kitchen_value.h"
 #include "kitchen/upgrade_items.h"
 #include "platform/object.h"
-
-// A stored kitchen value an offer reads and changes: a property of the economy object
-// (restaurants 0, 1 and 5) or one of the static value tables nested in it (the others).
-struct OfferValue {
-  const StoredInt GameEconomy::*member = nullptr;
-  const StoredInt* table = nullptr;
-
-  constexpr OfferValue() = default;
-  constexpr OfferValue(const StoredInt GameEconomy::*property) : member(property) {}
-  constexpr OfferValue(const StoredInt* tableEntry) : table(tableEntry) {}
-  constexpr explicit operator bool() const { return member || table; }
-};
 
 // One offer's values: what the shop's table says about it.
 struct OfferRow {
@@ -62,11 +51,11 @@ struct OfferRow {
   std::array<int, 2> effect{};
   // The stored value the step changes and the button shows: the price (price and coins offers),
   // the cooking time (stove) or the making time (machine). Null for the plate offers.
-  OfferValue value;
+  KitchenValue value;
   // A second stored value the step raises by the same effect (the burger drink price offer's
   // coffee cups). Null for the others.
-  OfferValue secondValue;
-  OfferValue burningTime;  // stove offers only
+  KitchenValue secondValue;
+  KitchenValue burningTime;  // stove offers only
   // The seconds each stove step adds to the burning time.
   std::array<int, 2> burningAdded{3, 3};
   // The stored progress that opens the offer: the main map's, or the event map's ("LevelNumber"
@@ -131,7 +120,7 @@ struct OfferRow {
     r.inUseBefore = count;
     return r;
   }
-  constexpr OfferRow alsoRaising(OfferValue second) const {
+  constexpr OfferRow alsoRaising(KitchenValue second) const {
     OfferRow r = *this;
     r.secondValue = second;
     return r;
@@ -145,7 +134,7 @@ struct OfferRow {
 
 // The rows of each kind; prices in coins, times in seconds.
 constexpr OfferRow offerRow(OfferRow::Kind kind, std::string_view key, std::array<int, 2> price,
-                            std::array<int, 2> effect, OfferValue value) {
+                            std::array<int, 2> effect, KitchenValue value) {
   OfferRow r;
   r.kind = kind;
   r.key = key;
@@ -156,14 +145,14 @@ constexpr OfferRow offerRow(OfferRow::Kind kind, std::string_view key, std::arra
 }
 
 constexpr OfferRow priceOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect, OfferValue itemPrice) {
+                              std::array<int, 2> effect, KitchenValue itemPrice) {
   return offerRow(OfferRow::Kind::Price, key, price, effect, itemPrice);
 }
 
 // Cooking shorter by `effect` at each step.
 constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect, OfferValue cookingTime,
-                              OfferValue burningTime) {
+                              std::array<int, 2> effect, KitchenValue cookingTime,
+                              KitchenValue burningTime) {
   OfferRow r = offerRow(OfferRow::Kind::Stove, key, price, effect, cookingTime);
   r.burningTime = burningTime;
   return r;
@@ -171,22 +160,22 @@ constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
 
 // Cooking 1 s shorter at each step.
 constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
-                              OfferValue cookingTime, OfferValue burningTime) {
+                              KitchenValue cookingTime, KitchenValue burningTime) {
   return stoveOffer(key, price, {1, 1}, cookingTime, burningTime);
 }
 
 constexpr OfferRow plateOffer(std::string_view key, std::array<int, 2> price) {
-  return offerRow(OfferRow::Kind::Plate, key, price, {}, OfferValue{});
+  return offerRow(OfferRow::Kind::Plate, key, price, {}, KitchenValue{});
 }
 
 constexpr OfferRow machineOffer(std::string_view key, std::array<int, 2> price,
-                                std::array<int, 2> effect, OfferValue makingTime) {
+                                std::array<int, 2> effect, KitchenValue makingTime) {
   return offerRow(OfferRow::Kind::Machine, key, price, effect, makingTime);
 }
 
 // The price of a machine's product; its step count is kept under "COINS_UPGRADED_" + the key.
 constexpr OfferRow coinsOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect, OfferValue productPrice) {
+                              std::array<int, 2> effect, KitchenValue productPrice) {
   OfferRow r = offerRow(OfferRow::Kind::Coins, key, price, effect, productPrice);
   r.keyPrefix = GameConstants::coinsUpgraded;
   return r;

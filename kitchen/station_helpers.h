@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers every station of the burger and steak restaurants uses: levels and prices read
+// Small helpers the stations of every restaurant use: levels and prices read
 // from the store, the name a component goes by in the log, order ids from the recipe book,
 // closing the tutorial hint, the picture of an object and a tween that only measures time.
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/kitchen_value.h"
 #include "kitchen/picture_lists.h"
 #include "kitchen/tutorial.h"
 #include "platform/log.h"
@@ -39,9 +40,8 @@ inline const GameEconomy* economyFor(const platform::Component& c) {
 }
 
 // The stored price behind `price`, or `fallback` (logged) when there is no economy.
-inline int storedPrice(const StoredInt GameEconomy::*price, int fallback,
-                       const platform::Component& c) {
-  if (const GameEconomy* economy = GameEconomy::instance) return (economy->*price).get();
+inline int storedPrice(KitchenValue price, int fallback, const platform::Component& c) {
+  if (const StoredInt* stored = price.stored()) return stored->get();
   platform::log(who(c) + ": no GameEconomy, the price is kept");
   return fallback;
 }
