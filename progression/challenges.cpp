@@ -248,6 +248,7 @@ void ChallengesManager::start() {
   instance = this;
   UpdateChallengesValue();
   CheckNotification();
+  ShowAchUnlock();
 }
 
 Challenge* ChallengesManager::firstOfType(ChallengeType type) const {

@@ -196,6 +196,7 @@ class ChallengesManager : public platform::Component {
   void OpenAchievements();
 
   void awake() override;
+  // The list refresh, the dot, and the banner for a tier reached since the last visit.
   void start() override;
 
   std::string_view typeName() const override { return "ChallengesManager"; }

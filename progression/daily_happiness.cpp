@@ -283,7 +283,8 @@ void DailyHappinessManager::checKTodayAllTaskCompleted() {
   } else if (std::all_of(dailyHappinessActiveTasks.begin(), dailyHappinessActiveTasks.end(),
                          [](const Ref<DailyHappinessTask>& c) { return c && c->isDone(); })) {
     const int chest = stored(kCompletedKey);
-    if (chest >= 0 && chest < kChests) {
+    // A chest already marked opened has been paid.
+    if (chest >= 0 && chest < kChests && stored(treasureKey(chest)) != 1) {
       store(treasureKey(chest), 1);
       kGems.set(2 * treasurePopUpRewardValues[size_t(chest)]);  // at once and by the fly-in
       startCoroutine(enableTreasureReward(chest));

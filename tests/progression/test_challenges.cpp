@@ -274,3 +274,20 @@ TEST_F(Challenges, TheUnlockBannerAnnouncesATierOnce) {
   manager->ShowAchUnlock();
   EXPECT_FALSE(banner.activeSelf());
 }
+
+// From the sixth row on, the list scrolls after 1 s until the claimable row is in view: with ten
+// rows and row 7 claimable, to (10 - 7) / 10 of the way.
+TEST_F(Challenges, TheListScrollsToAClaimableRowFarDown) {
+  manager->achievementScrollBar = engine.createObject("Scroll").addComponent<platform::Scrollbar>();
+  manager->achievementScrollBar->setValue(0.8f);
+  for (int i = 0; i < 10; ++i)
+    row("Row" + std::to_string(i), ChallengeType::ServeFish, RewardType::Coins, {5, 6, 7});
+  manager->claimableAchValue = 7;
+  manager->RefreshScroller();
+  EXPECT_FLOAT_EQ(manager->achievementScrollBar->value(), 0);
+  engine.advance(1);
+  EXPECT_LT(manager->achievementScrollBar->value(), 0.05f);
+  engine.advance(12);
+  EXPECT_NEAR(manager->achievementScrollBar->value(), 0.3f, 1.0f / 30);
+  EXPECT_EQ(manager->claimableAchValue, 0);
+}
