@@ -9,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <istream>
@@ -316,6 +317,8 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"screen", "", "prints the text view of the screen", 0, true, &Driver::cmdScreen},
       {"help", "", "lists the commands", 0, true, &Driver::cmdHelp},
       {"quit", "", "quits the application (the saved game is written)", 0, false, &Driver::cmdQuit},
+      {"kill", "", "test switch: ends the process at once, as a crash would (nothing more saved)",
+       0, false, &Driver::cmdKill},
   };
   return table;
 }
@@ -853,6 +856,15 @@ Driver::Outcome Driver::cmdQuit(const Args&) {
   Outcome r;
   r.quit = true;
   return r;
+}
+
+// A test switch for scripts: the process ends the way SIGKILL would end it, with no pause, quit
+// or save, so a script can show what the saved game holds after a crash. Only what the frames
+// already committed survives. The exit status is the one a shell reports for SIGKILL.
+Driver::Outcome Driver::cmdKill(const Args&) {
+  out_.flush();
+  err_.flush();
+  std::_Exit(kKilledExitStatus);
 }
 
 // ---------------------------------------------------------------- running

@@ -121,6 +121,8 @@ class Driver {
 
   // A wait or frame count above these is refused (a typo must not hang a run for hours).
   static constexpr double kMaxWaitSeconds = 24 * 3600.0;
+  // How a run ended by `kill` exits (128 + SIGKILL, as a shell reports it).
+  static constexpr int kKilledExitStatus = 137;
 
  private:
   Outcome cmdTap(const Args& a);
@@ -153,6 +155,7 @@ class Driver {
   Outcome cmdScreen(const Args& a);
   Outcome cmdHelp(const Args& a);
   Outcome cmdQuit(const Args& a);
+  Outcome cmdKill(const Args& a);
 
   // Lets `seconds` of game time pass; while the application is paused no frame runs and only the
   // local clock moves (a phone does not run a game in the background).

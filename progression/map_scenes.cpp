@@ -21,6 +21,7 @@
 #include "progression/free_gem_reward_handler.h"
 #include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
+#include "progression/reward_screens.h"
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
@@ -222,6 +223,7 @@ class Builder {
     buildDialogs();
     buildEnergy();
     if (!eventMap_) {
+      buildRewardScreens({ui_, hub_, canvas_, dialogs_});
       buildCupCakeMaker();
       buildRestaurantSigns();
       buildGifts();

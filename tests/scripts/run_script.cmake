@@ -8,7 +8,7 @@
 #   # stderr: my_script.brz:7: ...   text stderr must contain (without it stderr must be empty)
 #   # stdout: regex                  what stdout must match (\n is a line break)
 #   # after: other.brz               runs other.brz first in the same save folder (with its own
-#                                    # args: line); it must pass
+#                                    # args: and exit: lines); it must pass
 #   # args: --play 16:1              more arguments for brazzo (blanks separate them)
 if(NOT BRAZZO OR NOT SAVE_DIR)
   message(FATAL_ERROR "run_script.cmake needs BRAZZO and SAVE_DIR")
@@ -62,8 +62,14 @@ foreach(first IN LISTS before)
   execute_process(COMMAND "${BRAZZO}" --save-dir "${SAVE_DIR}" ${first_args} ${fixed}
                           --script "${first}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc STREQUAL "0")
-    message(FATAL_ERROR "${first} ended with ${rc}\nstdout:\n${out}\nstderr:\n${err}")
+  # A first script may end otherwise on purpose (a `kill` ends with 137): its own "# exit:" line.
+  set(first_exit 0)
+  file(STRINGS "${first}" first_exit_line REGEX "^# exit: [0-9]+")
+  if(first_exit_line MATCHES "^# exit: ([0-9]+)")
+    set(first_exit ${CMAKE_MATCH_1})
+  endif()
+  if(NOT rc STREQUAL "${first_exit}")
+    message(FATAL_ERROR "${first} ended with ${rc}, expected ${first_exit}\nstdout:\n${out}\nstderr:\n${err}")
   endif()
 endforeach()
 
