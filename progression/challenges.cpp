@@ -365,6 +365,7 @@ void ChallengesManager::ShowAchUnlock() {
       if (auto* b = panel->getComponent<platform::Button>()) b->setEnabled(false);
     }
     if (UI* ui = screen()) ui->ShowAchUnlockPanel(achUnlockPanel, {});
+    sound().AchievementUnlockSound(1);
     return;
   }
 }

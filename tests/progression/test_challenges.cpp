@@ -9,6 +9,7 @@
 #include "data/economy_tables.h"
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/services.h"
 #include "kitchen/ui_base.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -253,7 +254,14 @@ TEST_F(Challenges, TheListNotesTheFirstClaimableRowAndTheDotFollowsIt) {
   EXPECT_FALSE(dot.activeSelf());
 }
 
+struct UnlockSound : services::none_impl::SoundManager {
+  int plays = 0;
+  void AchievementUnlockSound(int) override { ++plays; }
+};
+
 TEST_F(Challenges, TheUnlockBannerAnnouncesATierOnce) {
+  UnlockSound sound;
+  services::SoundManager::install(&sound);
   GameObject& banner = engine.createObject("Banner");
   banner.setActive(false);
   manager->achUnlockPanel = &banner;
@@ -273,6 +281,8 @@ TEST_F(Challenges, TheUnlockBannerAnnouncesATierOnce) {
   EXPECT_FALSE(banner.activeSelf());
   manager->ShowAchUnlock();
   EXPECT_FALSE(banner.activeSelf());
+  EXPECT_EQ(sound.plays, 1);
+  services::SoundManager::uninstall(&sound);
 }
 
 // From the sixth row on, the list scrolls after 1 s until the claimable row is in view: with ten
