@@ -166,6 +166,8 @@ bool Plate::describeOnScreen(ScreenFacts& out) const {
   for (const std::string& id : orderNames) {
     const std::string w = ProductsGame::ingredientWords(id);
     contents.push_back(w);
+    // The plate itself is in the list too; the line names only what lies on it.
+    if (w.ends_with("plate") || w.ends_with("plates")) continue;
     words += (words.empty() ? "" : ", ") + w;
   }
   const std::string dishName = ProductsGame::dishName(idOfProduct);
@@ -182,7 +184,7 @@ bool Plate::describeOnScreen(ScreenFacts& out) const {
   else if (orderNames.empty())
     out.line = "empty";
   else
-    out.line = words + "  makes " + (dish.empty() ? std::string("no dish yet") : dish);
+    out.line = (words.empty() ? std::string("nothing on it") : words) + "  makes " + (dish.empty() ? std::string("no dish yet") : dish);
   out.tap = gameObject();
   return true;
 }

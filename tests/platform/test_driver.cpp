@@ -323,7 +323,9 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
   };
   const std::vector<Case> cases = {
       {"frames 1\nbogus\n", "test.brz:2: unknown command 'bogus' (help lists the commands)"},
-      {"tap Canvas/Nope", "test.brz:1: no object at 'Canvas/Nope'"},
+      {"tap Canvas/Nope",
+       "test.brz:1: no object at 'Canvas/Nope' (a path with blanks goes in double quotes: tap "
+       "\"Canvas/Nope\")"},
       {"\n# a comment\nkey escape\ntap Canvas/Play",
        "test.brz:4: tap on 'Canvas/Play' refused: 'Canvas/Play' is covered by "
        "'Canvas/PauseDialog'"},
@@ -519,9 +521,9 @@ TEST(DeviceInfo, RegionAndLanguageComeFromTheLocaleName) {
     const char* region;
     const char* language;
   };
-  const Case cases[] = {{"de_DE", "DE", "de"},       {"fr_fr.UTF-8", "FR", "fr"},
-                        {"pt-BR", "BR", "pt"},       {"sr_RS@latin", "RS", "sr"},
-                        {"en", "", "en"},            {"", "", ""}};
+  const Case cases[] = {{"de_DE", "DE", "de"}, {"fr_fr.UTF-8", "FR", "fr"},
+                        {"pt-BR", "BR", "pt"}, {"sr_RS@latin", "RS", "sr"},
+                        {"en", "", "en"},      {"", "", ""}};
   for (const Case& c : cases) {
     platform::DeviceInfo d;
     d.locale = c.locale;
