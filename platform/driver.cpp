@@ -243,6 +243,15 @@ std::string commandList() {
   }
   return s.str();
 }
+// How to read the screen at the prompt.
+std::string screenNote() {
+  return "The screen: the counters, then each customer, stove, plate, holder, machine and rescue\n"
+         "item in words, an open dialog with its texts and buttons, the other texts, and what can\n"
+         "be tapped, numbered. [N] stays with its object while it is on screen; a kitchen line's\n"
+         "[N] is what to tap for it. At the prompt the screen is printed again when it changes\n"
+         "(on a terminal, in place; after an error or help it waits for your next line); an empty\n"
+         "line prints it at once. tap Kitchen/Bun Tray works unquoted at the prompt.\n";
+}
 }  // namespace
 
 std::string driverHelp() {
@@ -264,7 +273,8 @@ std::string driverHelp() {
     << "                   which kitchen the burger restaurant uses (default new)\n"
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
-    << commandList();
+    << commandList() << '\n'
+    << screenNote();
   return s.str();
 }
 
@@ -413,9 +423,12 @@ Driver::Outcome Driver::execute(std::string_view line, bool* showsOnly) {
     return Outcome::fail(std::string("the game failed: ") + e.what());
   }
   // A path copied off the screen often has blanks; say how to write one.
-  if (tap && !r.ok && !rest.empty() &&
-      (r.error.starts_with("usage:") || r.error.starts_with("no object at")))
-    r.error += " (a path with blanks goes in double quotes: tap " + jsonQuoted(rest) + ")";
+  if (tap && !r.ok && (r.error.starts_with("usage:") || r.error.starts_with("no object at"))) {
+    r.error += " (a path with blanks goes in double quotes";
+    if (!rest.empty() && rest.find('"') == std::string::npos)
+      r.error += ": tap " + jsonQuoted(rest);
+    r.error += ")";
+  }
   return r;
 }
 
@@ -763,7 +776,8 @@ Driver::Outcome Driver::cmdScreen(const Args&) {
 Driver::Outcome Driver::cmdHelp(const Args&) {
   out_ << "Commands (one a line; # starts a comment; an argument with blanks goes in double "
           "quotes):\n"
-       << commandList();
+       << commandList() << '\n'
+       << screenNote();
   return {};
 }
 
