@@ -21,6 +21,7 @@
 // machine, the rescue item.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "data/products_game.h"

@@ -4,11 +4,13 @@
 // One command per line; `#` starts a comment; an argument with blanks is written in double quotes
 // ("LevelNumber", " numberOFDeliveryOfCupCakesOfTheGame" keeps its leading blank). Commands tap
 // objects, press keys, let game time pass, move the local clock, read and prepare the saved game,
-// and show what is on screen (`screen`, and `dump` as one JSON document). `expect ...` lines turn a
-// script into a test: a line that fails stops the run with "FILE:LINE: reason" and exit status 2.
+// and show what is on screen (`screen`, the player's view, and `dump`, every object as one JSON
+// document). `expect ...` lines turn a script into a test: a line that fails stops the run with
+// "FILE:LINE: reason" and exit status 2.
 //
 // The driver knows the engine only, never game code: whatever the game registered as scenes is
-// what it drives.
+// what it drives, and what the screen says of a customer or a stove the game's components tell it
+// through platform/screen_facts.h.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -108,8 +110,8 @@ class Driver {
   // kind, label, facts, line, path, tap (a path) and, when the tap object is in the listing, its
   // screen number. This is the player's view as data; the screen prints the same lines.
   nlohmann::ordered_json screenFacts();
-  // The text view: the scene, open dialogs, visible texts and the numbered tappable objects.
-  // Numbers refer to this listing until the next one.
+  // The text view: the scene, the counters and the kitchen in words, open dialogs with their texts
+  // and buttons, the other visible texts and the numbered tappable objects.
   std::string screen();
 
   // Splits a line into arguments: blanks separate, double quotes keep blanks (\" and \\ inside
