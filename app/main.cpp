@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/driver.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sqlite_store.h"
@@ -63,8 +64,10 @@ int run(int argc, char** argv) {
   const fs::path saveDir = opt.saveDir.empty() ? platform::defaultSaveDir() : opt.saveDir;
   std::error_code ec;
   fs::create_directories(saveDir, ec);
+  if (opt.script && !platform::copyScriptFiles(*opt.script, saveDir, std::cerr)) return 2;
   openLog(saveDir);
   platform::log("brazzo " BRAZZO_VERSION " starts, saving in " + saveDir.string());
+  platform::localServices().load(saveDir);
 
   // Without --seed every run plays differently; the seed is logged so that the run can be
   // replayed with --seed.
@@ -80,8 +83,7 @@ int run(int argc, char** argv) {
   int status = 0;
   {
     platform::Engine engine(opened.store.get());
-    const GameOptions game{saveDir, seed, opt.play,
-                           opt.burgerKitchen.value_or("new") == "classic"};
+    const GameOptions game{saveDir, seed, opt.play, opt.burgerKitchen.value_or("new") == "classic"};
     registerGameScenes(engine, game);
     const std::string first = firstSceneName(game);
     if (engine.loadScene(first))

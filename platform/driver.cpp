@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 
@@ -262,8 +263,43 @@ std::string driverHelp() {
     << "                   which kitchen the burger restaurant uses (default new)\n"
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
-    << commandList();
+    << commandList() << '\n'
+    << "Simulated outside services (simulate SETTING VALUE; kept in the save folder's\n"
+    << LocalServices::kFileName << "; the first value is the default):\n"
+    << LocalServices::helpText() << '\n'
+    << "A script line '# file: NAME [FROM]' copies FROM (default NAME, beside the script) into\n"
+    << "the save folder as NAME before the game starts.\n";
   return s.str();
+}
+
+bool copyScriptFiles(const std::filesystem::path& script, const std::filesystem::path& saveDir,
+                     std::ostream& err) {
+  std::ifstream in(script);
+  std::string line;
+  int number = 0;
+  constexpr std::string_view kHeader = "# file:";
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.rfind(kHeader, 0) != 0) continue;
+    const auto fail = [&](const std::string& why) {
+      err << script.string() << ':' << number << ": " << why << '\n';
+      return false;
+    };
+    std::string error;
+    const Driver::Args words = Driver::split(std::string_view(line).substr(kHeader.size()), error);
+    if (!error.empty() || words.empty() || words.size() > 2)
+      return fail("usage: # file: NAME [FROM]");
+    const std::string& name = words[0];
+    // The copy lands in the save folder and nowhere else.
+    if (name == "." || name == ".." || name.find('/') != std::string::npos)
+      return fail("# file: takes a plain file name, not '" + name + "'");
+    const std::filesystem::path from = script.parent_path() / (words.size() > 1 ? words[1] : name);
+    std::error_code ec;
+    std::filesystem::copy_file(from, saveDir / name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return fail("cannot copy " + from.string() + " into the save folder: " + ec.message());
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- the command table
@@ -283,6 +319,9 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"clock move", "SECONDS", "moves the local clock (-3600 back an hour, +86400 on a day)", 1,
        false, &Driver::cmdClockMove},
       {"online", "on|off", "the network comes or goes", 1, false, &Driver::cmdOnline},
+      {"simulate", "SETTING VALUE",
+       "sets what a simulated outside service does (ads no-fill), this run and the next", 2, false,
+       &Driver::cmdSimulate},
       {"dump", "", "prints everything visible as one JSON document", 0, true, &Driver::cmdDump},
       {"prefs", "", "prints the saved game as one JSON object", 0, true, &Driver::cmdPrefs},
       {"prefs get", "KEY", "prints one saved value (null when not set)", 1, true,
@@ -306,8 +345,8 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdExpectLog},
       {"expect toast", "TEXT", "fails unless a toast showing TEXT is up", 1, true,
        &Driver::cmdExpectToast},
-      {"expect playing", "CLIP", "fails unless a sound source plays CLIP (the music, say)", 1,
-       true, &Driver::cmdExpectPlaying},
+      {"expect playing", "CLIP", "fails unless a sound source plays CLIP (the music, say)", 1, true,
+       &Driver::cmdExpectPlaying},
       {"expect interactable", "PATH", "fails unless the object's button takes presses", 1, true,
        &Driver::cmdExpectInteractable},
       {"expect disabled", "PATH", "fails unless the object's button refuses presses", 1, true,
@@ -505,6 +544,12 @@ Driver::Outcome Driver::cmdOnline(const Args& a) {
   if (v != "on" && v != "off") return Outcome::fail("usage: online on|off");
   engine_.setOnline(v == "on");
   return {};
+}
+
+Driver::Outcome Driver::cmdSimulate(const Args& a) {
+  const std::string why = localServices().set(a[0], a[1]);
+  if (why.empty()) return {};
+  return Outcome::fail(why);
 }
 
 // ---------------------------------------------------------------- what is on screen
@@ -766,8 +811,12 @@ Driver::Outcome Driver::buttonState(const Args& a, bool wantInteractable) {
                                          : "refuse presses, but it takes them"));
 }
 
-Driver::Outcome Driver::cmdExpectInteractable(const Args& a) { return buttonState(a, true); }
-Driver::Outcome Driver::cmdExpectDisabled(const Args& a) { return buttonState(a, false); }
+Driver::Outcome Driver::cmdExpectInteractable(const Args& a) {
+  return buttonState(a, true);
+}
+Driver::Outcome Driver::cmdExpectDisabled(const Args& a) {
+  return buttonState(a, false);
+}
 
 Driver::Outcome Driver::cmdQuit(const Args&) {
   Outcome r;

@@ -52,6 +52,13 @@ struct ParsedOptions {
 // Parses the arguments after the program name. Unknown options, missing values and bad values are
 // reported in `error`.
 ParsedOptions parseDriverOptions(const std::vector<std::string>& args);
+// The fixtures a script asks for with `# file: NAME [FROM]` lines: FROM (default NAME, relative to
+// the script's folder) is copied into the save folder as NAME before the game starts, so a script
+// can begin from a prepared settings or server file. NAME is a plain file name. False, with the
+// reason on `err`, when a line is malformed or a copy fails.
+bool copyScriptFiles(const std::filesystem::path& script, const std::filesystem::path& saveDir,
+                     std::ostream& err);
+
 // "usage: brazzo [--save-dir DIR] ...".
 std::string driverUsage();
 // The usage line, what each option does, and the commands.
@@ -127,6 +134,7 @@ class Driver {
   Outcome cmdClockSet(const Args& a);
   Outcome cmdClockMove(const Args& a);
   Outcome cmdOnline(const Args& a);
+  Outcome cmdSimulate(const Args& a);
   Outcome cmdDump(const Args& a);
   Outcome cmdPrefs(const Args& a);
   Outcome cmdPrefsGet(const Args& a);

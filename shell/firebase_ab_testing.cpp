@@ -8,12 +8,14 @@
 
 #include "data/game_constants.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "shell/preferences.h"
 
 namespace {
 
 constexpr const char* kFetchComplete = "FetchComplete";
+constexpr const char* kActivate = "FetchAndActivate";
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -78,6 +80,9 @@ void FirebaseAbTesting::awake() {
   services::FirebaseAbTesting::install(this, *this);
   engine().dontDestroyOnLoad(gameObject());
   registerMethod(kFetchComplete, [this] { FetchComplete(pendingTask_); });
+  // The service's activation is not awaited: it lands a frame after the success that asked.
+  registerMethod(kActivate, [this] { service_.FetchAndActivate(); });
+  service_.Open(serverFolder);
 }
 
 void FirebaseAbTesting::onDestroy() {
@@ -110,7 +115,8 @@ void FirebaseAbTesting::AddDefaultValues() {
 
 void FirebaseAbTesting::FetchDataAsync() {
   platform::log("Fetching data...");
-  pendingTask_ = service_.Fetch(serverFolder);
+  pendingTask_ =
+      service_.Fetch(platform::localServices().get("remote-config"), engine().isOnline());
   invoke(kFetchComplete, 0);  // the result is taken on the main thread, next frame
 }
 
@@ -140,7 +146,7 @@ void FirebaseAbTesting::FetchComplete(LocalRemoteConfig::TaskResult task) {
       }
       break;
     case R::FetchStatus::Success:
-      service_.FetchAndActivate();
+      invoke(kActivate, 0);
       SetAbTestData();
       platform::log("Remote data loaded and ready (last fetch time " +
                     info.fetchTime.toRoundTrip() + ").");

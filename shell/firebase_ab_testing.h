@@ -8,7 +8,9 @@
 // The analytics front starts the client (InitializeFirebase) once its dependency check succeeds.
 // The client hands the service (LocalRemoteConfig, reading remote-config.json in serverFolder) the
 // current Preferences values of the remote keys as defaults, fetches, and on the next frame copies
-// the values the service reports back:
+// the values the service reports back. Those are the values an earlier start activated, or else
+// the defaults: what this fetch brought is activated a frame later and applies from the next
+// start. So an edit of remote-config.json takes effect at the second start after it.
 //
 // | key                              | kind | lands in                                         |
 // |----------------------------------|------|--------------------------------------------------|

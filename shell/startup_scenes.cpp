@@ -303,6 +303,7 @@ void buildSingletonScene(Engine& e, const StartupSettings& settings) {
   // counters loaded; the gate may have made it already.
   Preferences::Instance();
   AnalyticEvents::logFolder = settings.saveDir;
+  AdsManager::setLogFolder(settings.saveDir);
   FirebaseAbTesting::serverFolder = settings.saveDir;
 
   // The economy and the recipe book.

@@ -11,6 +11,7 @@
 #include "kitchen/services.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
@@ -54,6 +55,7 @@ class AdsRun {
  public:
   explicit AdsRun(bool startService = true) {
     Preferences::reset();
+    platform::localServices().reset();
     engine.emplace(&store);
     ads = engine->createObject("AdsManager").addComponent<AdsManager>();
     analytics = engine->createObject("AnalyticEvents").addComponent<AnalyticEvents>();
@@ -66,6 +68,7 @@ class AdsRun {
   ~AdsRun() {
     engine.reset();
     Preferences::reset();
+    platform::localServices().reset();
   }
   // Runs until `seconds` of real time have passed since the engine started.
   void advanceTo(double seconds) { engine->advance(seconds - engine->unscaledTime()); }
@@ -232,7 +235,7 @@ TEST(AdsManagerTest, AConsentAskedByTheServiceStopsTheGameUntilThePopUpIsAccepte
   GameObject& menu = run.engine->createObject("MainMenu");
   AdsManager::setMainMenuAcceptance(*menu.addComponent<platform::Component>(),
                                     [&] { ++menuAccepted; });
-  run.ads->simulatedConsentState = AdsManager::ConsentDialogState::Applies;
+  platform::localServices().set("consent", "applies");
   run.ads->StartMAx();
   run.engine->advance(1);
   EXPECT_EQ(run.engine->timeScale(), 0);

@@ -128,7 +128,7 @@ TEST_F(AnalyticsTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTheEventsGoOn) {
   EXPECT_EQ(analytics.recordedEvents().size(), 2u);
   int complaints = 0;
   for (const std::string& line : platform::logHistory())
-    if (line.find("Analytics: cannot write") != std::string::npos) ++complaints;
+    if (line.find("Cannot write ") != std::string::npos) ++complaints;
   EXPECT_EQ(complaints, 1);
   fs::remove_all(dir);
 }

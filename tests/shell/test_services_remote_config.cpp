@@ -70,6 +70,11 @@ class RemoteConfigTest : public ::testing::Test {
     engine->runFrames(3);
     return *client;
   }
+  // A start applies what an earlier start activated: the file's values show from the second.
+  FirebaseAbTesting& launchTwice() {
+    launch();
+    return launch();
+  }
 
   fs::path dir;
   PrefStore store;
@@ -84,7 +89,7 @@ TEST_F(RemoteConfigTest, FetchedValuesLandInMemoryAndOnlyTheExitFlagReachesTheSt
                   "can_Show_Growzee": "True", "can_show_event_play_interstitail": "false",
                   "show_exit_interstitial": "true", "lvl_play_interstitial": "0",
                   "lvl_play_interstitial_counter": "4"})");
-  launch();
+  launchTwice();
   const Preferences& p = Preferences::Instance();
   EXPECT_FALSE(p.showAdinmoAds);
   EXPECT_TRUE(p.showQuizbytesAds);  // handed over as a default only
@@ -104,8 +109,12 @@ TEST_F(RemoteConfigTest, FetchedValuesLandInMemoryAndOnlyTheExitFlagReachesTheSt
             (std::map<std::string, PrefValue>{
                 {"Hide2ndChance", 0}, {"HideGamePlayRV", 0}, {"show_exit_interstitial", 1}}));
 
-  // The next launch cannot reach the server: the exit flag stays, the rest is back to defaults.
+  // The next launch cannot reach the server: the fail-over applies what was activated before.
   fs::remove(dir / LocalRemoteConfig::kFileName);
+  launch();
+  EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 90);
+  // Without the cache too, the exit flag stays from the store and the rest is back to defaults.
+  fs::remove(dir / LocalRemoteConfig::kCacheFileName);
   launch();
   EXPECT_TRUE(Preferences::Instance().show_exit_interstitial());
   EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 60);
@@ -148,7 +157,7 @@ TEST_F(RemoteConfigTest, EachValueIsConvertedOnItsOwnAndABadOneKeepsItsSetting) 
     SCOPED_TRACE(c.json);
     // A good value beside the bad one is still applied.
     writeServer(std::string("{") + c.json + R"(, "lvl_play_interstitial_counter": "9"})");
-    launch();
+    launchTwice();
     EXPECT_EQ(c.read(Preferences::Instance()), c.expected);
     EXPECT_EQ(Preferences::Instance().lvl_play_interstitial_counter, 9);
   }
@@ -188,7 +197,7 @@ TEST_F(RemoteConfigTest, TheServerFileTunesAdsAndNothingElse) {
                   "saveDir": "/tmp", "remote-config.json": "x", "HideGamePlayRV": "true",
                   "gdpr_accepted": "1", "interstitial_first_delay": "75"})");
   store.setInt("LevelNumber", 3);
-  launch();
+  launchTwice();
   EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 75);
   EXPECT_EQ(Preferences::Instance().gdpr_accepted, 0);
   EXPECT_EQ(store.snapshot(), (std::map<std::string, PrefValue>{{"Hide2ndChance", 0},
