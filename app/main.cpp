@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/sqlite_store.h"
 
@@ -68,6 +69,7 @@ int run(int argc, char** argv) {
   openLog(saveDir);
   platform::log("brazzo " BRAZZO_VERSION " starts, saving in " + saveDir.string());
   platform::localServices().load(saveDir);
+  platform::notifications().load(saveDir);
 
   // Without --seed every run plays differently; the seed is logged so that the run can be
   // replayed with --seed.

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -566,6 +567,7 @@ nlohmann::ordered_json Driver::dump() const {
   d["online"] = engine_.isOnline();
   d["toasts"] = Json::array();
   for (const Toast& t : engine_.toasts()) d["toasts"].push_back(t.text);
+  d["notifications"] = notifications().toJson();
   d["dialogs"] = Json::array();
   d["objects"] = Json::array();
   for (const GameObject* o : activeObjects(engine_)) {

@@ -20,6 +20,7 @@
 #include "shell/loading_scene.h"
 #include "shell/main_menu.h"
 #include "shell/preferences.h"
+#include "shell/push_notifications.h"
 #include "shell/sound_manager.h"
 
 using platform::Button;
@@ -322,6 +323,16 @@ void buildSingletonScene(Engine& e, const StartupSettings& settings) {
   persistent<AchievmentAndMissionHandler>(e, "AchievmentAndMissionHandler");
   persistent<LinkOpener>(e, "LinkOpener")->gameStorePageUrl =
       std::string(startup_settings::kGameStorePageUrl);
+  persistent<PushNotifications::AndroidPushNotificationManager>(e,
+                                                                "AndroidPushNotificationManager");
+  // The session counter is made here, before the main menu's first acceptance saves it; its
+  // scheduler stays switched off until the second session.
+  GameObject& sessions = e.createObject("PushNotificationManager");
+  GameObject& scheduler = sessions.addChild("NotificationScript");
+  scheduler.setActive(false);
+  sessions.addComponent<QuorvoSdk::Scripts::PushNotificationManager>()->notificationScript =
+      scheduler.addComponent<PushNotifications::NotificationScript>();
+  e.dontDestroyOnLoad(&sessions);
 
   if (settings.handOverToMenu) e.createObject("StartUp").addComponent<MenuHandOver>();
 }
