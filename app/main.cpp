@@ -96,6 +96,7 @@ int run(int argc, char** argv) {
       status = *stop;
     } else {
       platform::Driver driver(engine, std::cout, std::cerr);
+      driver.setSaveFolder(saveDir);
       status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
     }
   }

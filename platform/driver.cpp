@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iomanip>
 #include <istream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -352,6 +353,9 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdExpectInteractable},
       {"expect disabled", "PATH", "fails unless the object's button refuses presses", 1, true,
        &Driver::cmdExpectDisabled},
+      {"expect file", "NAME TEXT",
+       "fails unless the save folder's file NAME (ads.jsonl, say) holds TEXT", 2, true,
+       &Driver::cmdExpectFile},
       {"screen", "", "prints the text view of the screen", 0, true, &Driver::cmdScreen},
       {"help", "", "lists the commands", 0, true, &Driver::cmdHelp},
       {"quit", "", "quits the application (the saved game is written)", 0, false, &Driver::cmdQuit},
@@ -770,6 +774,18 @@ Driver::Outcome Driver::cmdExpectAbsent(const Args& a) {
 Driver::Outcome Driver::cmdExpectLog(const Args& a) {
   if (logContains(a[0])) return {};
   return Outcome::fail("expected a log line containing " + jsonQuoted(a[0]) + ", but none does");
+}
+
+Driver::Outcome Driver::cmdExpectFile(const Args& a) {
+  const std::string& name = a[0];
+  if (saveFolder_.empty()) return Outcome::fail("there is no save folder to read files from");
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    return Outcome::fail("expect file takes a file name in the save folder, not '" + name + "'");
+  std::ifstream in(saveFolder_ / name, std::ios::binary);
+  if (!in) return Outcome::fail("the save folder holds no file '" + name + "'");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (text.find(a[1]) != std::string::npos) return {};
+  return Outcome::fail("expected '" + name + "' to hold " + jsonQuoted(a[1]) + ", but it does not");
 }
 
 Driver::Outcome Driver::cmdExpectToast(const Args& a) {

@@ -118,6 +118,9 @@ class Driver {
   // quotes), `#` outside quotes ends the line. Empty with `error` set for an unterminated quote.
   static Args split(std::string_view line, std::string& error);
 
+  // The save folder, whose files `expect file` reads; unset: that command fails.
+  void setSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
+
   // In interactive mode `tap N` taps the N-th object of the last screen listing.
   void setInteractive(bool on) { interactive_ = on; }
 
@@ -146,6 +149,7 @@ class Driver {
   Outcome cmdExpectInactive(const Args& a);
   Outcome cmdExpectAbsent(const Args& a);
   Outcome cmdExpectLog(const Args& a);
+  Outcome cmdExpectFile(const Args& a);
   Outcome cmdExpectToast(const Args& a);
   Outcome cmdExpectPlaying(const Args& a);
   // The clips the active, enabled sound sources play (their own clips, not one-shots).
@@ -170,6 +174,7 @@ class Driver {
   std::ostream& err_;
   bool interactive_ = false;
   std::vector<Ref<GameObject>> listing_;  // the numbered objects of the last screen
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace platform

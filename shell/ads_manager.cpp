@@ -64,9 +64,11 @@ void AdsManager::setLogFolder(const std::filesystem::path& folder) {
   SocialService::callLog.setFile(file);
 }
 
-void AdsManager::setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept) {
+void AdsManager::setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept,
+                                       std::function<void()> askConsent) {
   menu_ = platform::Ref<platform::Component>(&menu);
   menuAccept_ = std::move(accept);
+  menuAskConsent_ = std::move(askConsent);
 }
 
 // ---------------------------------------------------------------- start-up and consent
@@ -93,6 +95,14 @@ void AdsManager::onServiceStarted() {
         gdprChecking = true;
         engine().setTimeScale(0);
         startSocial = false;
+        // Nothing else would ever ask once the menu's privacy dialog was answered in an earlier
+        // run: without the question the game stays stopped.
+        if (menu_ && menuAskConsent_) {
+          const std::function<void()> ask = menuAskConsent_;
+          ask();
+        } else {
+          platform::log("Ad consent asked with no main menu to ask the player");
+        }
       }
       break;
     case ConsentDialogState::DoesNotApply:

@@ -95,9 +95,12 @@ class AdsManager : public platform::Component, public services::AdsManager {
   // The privacy panels' acceptance: time scale 1, consent recorded (Preferences::gdpr_accepted = 1,
   // Save), the service told, the social service started, then the main menu's acceptance (below).
   void GDPRPopupAccepted();
-  // What GDPRPopupAccepted runs last: the live main menu's clickOnAcceptButton. The menu sets it
-  // when it starts; it is dropped by itself once `menu` is destroyed. Unset: logged, nothing else.
-  static void setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept);
+  // The live main menu's side, set when it starts and dropped by itself once `menu` is destroyed:
+  // `accept` is what GDPRPopupAccepted runs last (clickOnAcceptButton); `askConsent` opens its
+  // privacy dialog when the service asks for consent the player has not given, so that a game
+  // stopped for the answer can be answered. Unset: logged, nothing else.
+  static void setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept,
+                                    std::function<void()> askConsent = {});
 
   // ---- the game's side
   void ShowInterstitial() override;
@@ -160,4 +163,5 @@ class AdsManager : public platform::Component, public services::AdsManager {
   bool rewardedLoading_ = false;
   static inline platform::Ref<platform::Component> menu_;
   static inline std::function<void()> menuAccept_;
+  static inline std::function<void()> menuAskConsent_;
 };

@@ -109,6 +109,7 @@ void AnalyticEvents::recordLaunchDate() {
 
 void AnalyticEvents::OnDependencyCheck(DependencyStatus status) {
   if (status != DependencyStatus::Available) {
+    serviceUnavailable = true;
     platform::log(std::string("Could not resolve all Firebase dependencies: ") +
                   statusName(status));
     return;
@@ -213,6 +214,7 @@ void AnalyticEvents::sendToBoth(const std::string& name, const Params& params) {
 }
 
 void AnalyticEvents::record(const char* sink, const std::string& name, const Params& params) {
+  if (serviceUnavailable && std::string_view(sink) == "service") return;
   nlohmann::ordered_json line;
   line["clock"] = platform::localClock().now().toRoundTrip();
   line["time"] = engine().unscaledTime();

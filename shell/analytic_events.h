@@ -20,7 +20,8 @@
 // starts the remote configuration (FirebaseAbTesting::InitializeFirebase on the registered client,
 // or on one found in the scene); anything else is logged and the remote configuration stays off for
 // the run. The front's own events reach the "service" sink only once the service is ready (earlier
-// ones are lost there); their "engine" copies are written unless the game runs in the editor
+// ones are lost there; once the check said unavailable, the service receives nothing at all, not
+// even LogEvent's events); their "engine" copies are written unless the game runs in the editor
 // (platform::device().editor). LogEvent, which the level result, the level start and the shop
 // call, writes to the service at once, ready or not.
 //
@@ -97,6 +98,7 @@ class AnalyticEvents : public platform::Component, public services::Analytics {
 
   // ---- run state
   bool _isFirebaseInitialized = false;  // the service is ready
+  bool serviceUnavailable = false;      // the check said it is not there: nothing reaches it
   bool debugLogLevel = false;           // the service logs at debug level (debug switch on)
 
   // ---- events sent straight to the service (ready or not), never to the engine's analytics
