@@ -16,6 +16,7 @@
 #include "shell/analytic_events.h"
 #include "shell/consent_gate.h"
 #include "shell/firebase_ab_testing.h"
+#include "shell/hide_banner.h"
 #include "shell/link_opener.h"
 #include "shell/loading_scene.h"
 #include "shell/main_menu.h"
@@ -58,6 +59,8 @@ constexpr float kLanguageColumnStep = 600;
 constexpr float kLanguageRowStep = 130;
 constexpr const char* kLanguageOnSprite = "languageButtonOn";
 constexpr const char* kLanguageOffSprite = "languageButtonOff";
+constexpr const char* kBannerSprite = "bannerPlaceholder";
+constexpr Vec3 kBannerAt = {0, -480, 0};  // along the bottom edge
 const std::vector<std::string> kSoundImages = {"soundOn", "soundOff"};
 const std::vector<std::string> kMusicImages = {"musicOn", "musicOff"};
 constexpr const char* kPrivacyMessage =
@@ -342,6 +345,10 @@ void buildMainMenuScene(Engine& e) {
   canvas.addComponent<platform::Canvas>();
   makeImage(canvas, "Background", "menuBackground");
   makeImage(canvas, "Logo", "menuLogo", {0, 300, 0});
+  // The in-game banner: it stays only while the remote switch for it is on.
+  GameObject& banner = *makeImage(canvas, "Banner", kBannerSprite, kBannerAt)->gameObject();
+  banner.addComponent<LocalBanner>();
+  banner.addComponent<HideBanner>();
   GameObject& controller = e.createObject("MainMenu");
   auto* menu = controller.addComponent<MainMenu>();
   auto* ui = controller.addComponent<MainMenuUI>();
