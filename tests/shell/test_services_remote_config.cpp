@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "data/game_constants.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "shell/analytic_events.h"
@@ -47,8 +49,10 @@ class RemoteConfigTest : public ::testing::Test {
     FirebaseAbTesting::serverFolder = dir;
     Preferences::reset();
     GameConstants::isEventTableActive = false;
+    platform::localServices().reset();
   }
   void TearDown() override {
+    platform::localServices().reset();
     engine.reset();
     Preferences::reset();
     FirebaseAbTesting::serverFolder.clear();
@@ -60,13 +64,14 @@ class RemoteConfigTest : public ::testing::Test {
   }
   // One launch: the remote-configuration client and the analytics front, whose dependency check
   // starts the fetch; a few frames later the fetched values are applied.
-  FirebaseAbTesting& launch() {
+  FirebaseAbTesting& launch(bool online = true) {
     engine.reset();
     Preferences::reset();
     engine.emplace(&store);
+    engine->setOnline(online);
+    platform::clearLogHistory();
     client = engine->createObject("FirebaseAbTesting").addComponent<FirebaseAbTesting>();
     engine->createObject("AnalyticEvents").addComponent<AnalyticEvents>();
-    platform::clearLogHistory();
     engine->runFrames(3);
     return *client;
   }
@@ -262,6 +267,77 @@ TEST_F(RemoteConfigTest, WithoutAnalyticsTheServerIsNeverAsked) {
   engine->endBuild();
   engine->runFrames(3);
   EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 60);
+}
+
+// What each simulated outcome makes of a launch's fetch, with a good server file beside it.
+TEST_F(RemoteConfigTest, EachSimulatedOutcomeEndsTheFetchItsWay) {
+  struct Case {
+    const char* outcome;
+    bool online;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"completed", true, {"Fetch completed successfully!", "Applying_FirebaseAbTestData"}},
+      {"cancelled", true, {"Fetch canceled.", "ApplyingFirebase_FailOverValues "}},
+      {"faulted", true, {"Fetch encountered an error.", "ApplyingFirebase_FailOverValues "}},
+      {"error",
+       true,
+       {"Fetch completed successfully!", "ApplyingFirebase_FailOverValues ",
+        "Fetch failed for unknown reason"}},
+      {"throttled",
+       true,
+       {"Fetch encountered an error.", "ApplyingFirebase_FailOverValues ",
+        // an hour after the fetch, which the dependency check's answer starts a frame in
+        "Fetch throttled until 2026-12-27T11:00:00.0333333+01:00"}},
+      {"pending", true, {"Fetch completed successfully!", "Latest Fetch call still pending."}},
+      {"completed",
+       false,
+       {"Fetch encountered an error.", "ApplyingFirebase_FailOverValues ",
+        "Fetch failed for unknown reason"}},
+  };
+  writeServer(R"({"interstitial_first_delay": "75"})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + (c.online ? "" : ", offline"));
+    fs::remove(dir / LocalRemoteConfig::kCacheFileName);
+    platform::localServices().set("remote-config", c.outcome);
+    platform::localClock().set(platform::LocalDateTime::fromParts(2026, 12, 27, 10, 0, 0, 60));
+    launch(c.online);
+    std::vector<std::string> lines;
+    for (const std::string& l : platform::logHistory())
+      if (l.rfind("Fetch", 0) == 0 || l.rfind("Latest", 0) == 0 || l.rfind("Applying", 0) == 0)
+        lines.push_back(l);
+    std::vector<std::string> want = {"Fetching data..."};
+    want.insert(want.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(lines, want);
+    // Only a completed fetch is activated for the next launch.
+    EXPECT_EQ(fs::exists(dir / LocalRemoteConfig::kCacheFileName),
+              std::string(c.outcome) == "completed" && c.online);
+  }
+}
+
+TEST_F(RemoteConfigTest, ACacheThatIsNotOneIsLoggedAndTheDefaultsStay) {
+  const std::vector<std::pair<const char*, std::string>> caches = {
+      {"not JSON", R"({"interstitial_first_delay": "75")"},
+      {"a list", R"(["interstitial_first_delay", "75"])"},
+      {"too large",
+       R"({"interstitial_first_delay": "75", "pad": ")" + std::string(70000, 'x') + "\"}"},
+  };
+  platform::localServices().set("remote-config", "faulted");
+  for (const auto& [what, text] : caches) {
+    SCOPED_TRACE(what);
+    std::ofstream(dir / LocalRemoteConfig::kCacheFileName, std::ios::binary) << text;
+    launch();
+    EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 60);
+    EXPECT_TRUE(platform::logContains("Remote config cache: "));
+  }
+  // A value of another kind or a key the game does not read is left out; the rest stays.
+  std::ofstream(dir / LocalRemoteConfig::kCacheFileName, std::ios::binary)
+      << R"({"interstitial_first_delay": "75", "can_show": false, "LevelNumber": "95"})";
+  launch();
+  EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 75);
+  EXPECT_TRUE(Preferences::Instance().can_show);
+  EXPECT_TRUE(platform::logContains("Remote config cache: \"can_show\" ignored"));
+  EXPECT_FALSE(store.hasKey("LevelNumber"));
 }
 
 }  // namespace
