@@ -139,6 +139,13 @@ void AnalyticEvents::LogEvent(const std::string& eventName) {
   record("service", eventName, Params::object());
 }
 
+void AnalyticEvents::LogEvent(const std::string& eventName,
+                              const std::vector<std::pair<std::string, std::string>>& params) {
+  Params object = Params::object();
+  for (const auto& [name, value] : params) object[name] = value;
+  record("service", eventName, object);
+}
+
 void AnalyticEvents::LogAd_interstitial_shownEvent() {
   sendToBoth("ad_interstitial_shown", {{"placement", "level_up"}});
 }

@@ -105,6 +105,9 @@ class AnalyticEvents : public platform::Component, public services::Analytics {
   // An event with one integer parameter ("lvl_passed", "level_no", 7), and one without.
   void LogEvent(const std::string& eventName, const std::string& parameterName, int value) override;
   void LogEvent(const std::string& eventName) override;
+  // With named text parameters ("Level_Passed", {{"Level", "Level_Number3"}}).
+  void LogEvent(const std::string& eventName,
+                const std::vector<std::pair<std::string, std::string>>& params);
 
   // ---- the front's events: to the service once it is ready, and to the engine's analytics
   void LogAd_interstitial_shownEvent();  // "placement" = "level_up"

@@ -2,14 +2,18 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "data/game_constants.h"
+#include "data/game_economy.h"
 #include "platform/engine.h"
 #include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "shell/analytic_events.h"
 #include "shell/preferences.h"
 
 namespace {
@@ -236,6 +240,48 @@ void FirebaseInitilization::awake() {
 
 void FirebaseInitilization::onDestroy() {
   if (firebase == this) firebase = nullptr;
+}
+
+void FirebaseInitilization::Starta() {
+  const bool available = !platform::localServices().is("analytics", "unavailable");
+  platform::log(available ? "Firebase dependencies available"
+                          : "Could not resolve all Firebase dependencies: UnavailableOther");
+}
+
+void FirebaseInitilization::CustomeEvent() {
+  SendFriebaseEvent("Level_Passed");
+}
+
+void FirebaseInitilization::SendFriebaseEvent(const std::string& condition) {
+  levelnumber = platform::random().range(1, 15);
+  platform::log("Firebase event " + condition + " Level_Number" + std::to_string(levelnumber));
+  if (AnalyticEvents* analytics = AnalyticEvents::Instance())
+    analytics->LogEvent(condition, {{"Level", "Level_Number" + std::to_string(levelnumber)},
+                                    {"sub_level", "Sub Level 0"}});
+}
+
+void FirebaseInitilization::OnMessageReceived(
+    const std::vector<std::pair<std::string, std::string>>& data) {
+  GameEconomy* economy = GameEconomy::instance;
+  if (!economy) return;
+  for (const auto& [key, value] : data) {
+    const bool gems = key.find("diamonds") != key.npos || key.find("Diamonds") != key.npos;
+    const bool coins = key.find("coins") != key.npos || key.find("Coins") != key.npos;
+    if (!gems && !coins) continue;
+    const std::optional<int> amount = toInt(value);
+    if (!amount) {
+      platform::log("Push message: \"" + key + "\" holds no whole number; nothing added");
+      continue;
+    }
+    const AddingInt& balance =
+        gems ? economy->SET_GET_TOTAL_GEMS_OF_GAME : economy->SET_GET_TOTAL_COINS_OF_GAME;
+    const long long total = (long long)balance.get() + *amount;
+    if (total < std::numeric_limits<int>::min() || total > std::numeric_limits<int>::max()) {
+      platform::log("Push message: \"" + key + "\" would take the balance past an int");
+      continue;
+    }
+    balance.set(*amount);
+  }
 }
 
 void FirebaseInitilization::onApplicationQuit() {

@@ -37,6 +37,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kitchen/services.h"
 #include "platform/object.h"
@@ -86,9 +88,24 @@ class FirebaseAbTesting : public platform::Component, public services::FirebaseA
 
 // The persistent companion the main menu switches on. The newest one is the registered one; it
 // releases the analytics connection when the application quits.
+//
+// Nothing in the game calls Starta or CustomeEvent, and no source of push messages exists:
+// OnMessageReceived is connected to nothing, so nothing from outside the game can credit gems or
+// coins through it.
 class FirebaseInitilization : public platform::Component {
  public:
   static inline FirebaseInitilization* firebase = nullptr;
+  int levelnumber = 0;  // the random level of the last test event
+
+  // The analytics service's dependency check; its answer is only logged.
+  void Starta();
+  // A test event: "Level_Passed" with a random level from 1 to 14.
+  void CustomeEvent();
+  void SendFriebaseEvent(const std::string& condition);
+  // A push message's data: a key naming "diamonds" (or "Diamonds") adds its whole-number value to
+  // the gems, else one naming "coins" (or "Coins") to the coins. A value that is not a whole
+  // number is logged and skipped.
+  void OnMessageReceived(const std::vector<std::pair<std::string, std::string>>& data);
 
   ~FirebaseInitilization() override;
   void awake() override;

@@ -4,8 +4,10 @@
 // command, as a script would; the ads log and the save folder are read as a player could.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,6 +190,39 @@ TEST_F(GameRun, TheSdkKeyReachesNoLogLineAndNoFile) {
     EXPECT_EQ(test_files::read(f.path()).find(key), std::string::npos) << f.path();
   }
   EXPECT_TRUE(fs::exists(dir / AdsManager::kLogFileName));
+}
+
+// The start-up road: the analytics front is ready before the remote configuration starts, and
+// an interstitial, once the first minute is over, reports to both sinks, the service first.
+TEST_F(GameRun, AnalyticsStartsFirstAndAnInterstitialReportsToBothSinks) {
+  launch();
+  const std::vector<std::string> order = {"Firebase dependencies available: analytics ready",
+                                          "AddDefaultValues", "RemoteConfig configured and ready!",
+                                          "Fetching data..."};
+  auto at = logged.begin();
+  for (const std::string& line : order) {
+    at = std::find(at, logged.end(), line);
+    EXPECT_NE(at, logged.end()) << line;
+  }
+  // Nothing calls the start events; the service hears nothing at start.
+  EXPECT_FALSE(fs::exists(dir / AnalyticEvents::kLogFileName));
+
+  run("wait " + std::to_string(59 - engine->unscaledTime()));
+  AdsManager::instance->ShowInterstitial();  // 59 s after the start: too early
+  EXPECT_EQ(count("You dont meet server data requirement for interstitial"), 1);
+  run("wait 2");
+  AdsManager::instance->ShowInterstitial();
+  run("wait 4");
+  std::istringstream lines(test_files::read(dir / AnalyticEvents::kLogFileName));
+  std::vector<std::string> sinks;
+  for (std::string l; std::getline(lines, l);) {
+    const auto j = nlohmann::json::parse(l);
+    sinks.push_back(j["sink"].get<std::string>() + " " + j["name"].get<std::string>());
+  }
+  EXPECT_EQ(sinks, (std::vector<std::string>{"service ad_interstitial_shown",
+                                             "engine ad_interstitial_shown"}));
+  EXPECT_NE(test_files::read(dir / AdsManager::kLogFileName).find("local-interstitial"),
+            std::string::npos);
 }
 
 }  // namespace

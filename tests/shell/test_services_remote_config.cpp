@@ -10,16 +10,19 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/game_constants.h"
+#include "data/game_economy.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/random.h"
 #include "shell/analytic_events.h"
 #include "shell/firebase_ab_testing.h"
 #include "shell/preferences.h"
@@ -338,6 +341,36 @@ TEST_F(RemoteConfigTest, ACacheThatIsNotOneIsLoggedAndTheDefaultsStay) {
   EXPECT_TRUE(Preferences::Instance().can_show);
   EXPECT_TRUE(platform::logContains("Remote config cache: \"can_show\" ignored"));
   EXPECT_FALSE(store.hasKey("LevelNumber"));
+}
+
+// The companion's operations nothing in the game calls, each on its own.
+TEST_F(RemoteConfigTest, TheCompanionsUncalledOperationsDoWhatTheySay) {
+  engine.emplace(&store);
+  engine->createObject("GameEconomy").addComponent<GameEconomy>();
+  auto* analytics = engine->createObject("AnalyticEvents").addComponent<AnalyticEvents>();
+  auto* companion =
+      engine->createObject("FirebaseInitilization").addComponent<FirebaseInitilization>();
+  engine->runFrame();
+  store.setInt(GameConstants::totalGems, 5);
+  store.setInt(GameConstants::totalCoins, 2147483600);
+  platform::clearLogHistory();
+  companion->OnMessageReceived({{"Diamonds_gift", "20"},
+                                {"coins", "100"},  // past an int: skipped
+                                {"gems", "7"},     // neither word: nothing
+                                {"moreDiamonds", "lots"},
+                                {"diamonds", "-3"}});
+  EXPECT_EQ(store.getInt(GameConstants::totalGems, 0), 22);
+  EXPECT_EQ(store.getInt(GameConstants::totalCoins, 0), 2147483600);
+  EXPECT_TRUE(platform::logContains("\"moreDiamonds\" holds no whole number"));
+
+  platform::random().seed(7);
+  companion->CustomeEvent();
+  ASSERT_GE(companion->levelnumber, 1);
+  ASSERT_LE(companion->levelnumber, 14);
+  const auto last = nlohmann::json::parse(analytics->recordedEvents().back());
+  EXPECT_EQ(last["name"], "Level_Passed");
+  EXPECT_EQ(last["params"]["Level"], "Level_Number" + std::to_string(companion->levelnumber));
+  EXPECT_EQ(last["params"]["sub_level"], "Sub Level 0");
 }
 
 }  // namespace
