@@ -108,14 +108,10 @@ std::string LocalServices::set(std::string_view name, std::string_view value) {
          std::string(value) + " holds for this run only";
 }
 
-const std::string& LocalServices::get(std::string_view name) const {
-  static const std::string none;
+std::string_view LocalServices::get(std::string_view name) const {
   if (auto it = chosen_.find(name); it != chosen_.end()) return it->second;
-  static std::map<std::string_view, std::string> defaults;
   const Setting* s = findSetting(name);
-  if (!s) return none;
-  auto [it, added] = defaults.try_emplace(s->name, std::string(s->values.front()));
-  return it->second;
+  return s ? s->values.front() : std::string_view();
 }
 
 std::string LocalServices::helpText() {

@@ -51,7 +51,7 @@ class LocalServices {
   std::string set(std::string_view name, std::string_view value);
   // The outcome of `name` (the default when unset). An unknown name is a programming error and
   // answers "".
-  const std::string& get(std::string_view name) const;
+  std::string_view get(std::string_view name) const;
   bool is(std::string_view name, std::string_view value) const { return get(name) == value; }
 
   // The settings as --help shows them, one a line.

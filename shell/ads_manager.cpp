@@ -18,7 +18,7 @@ constexpr const char* kRewardedReload = "RewardedReload";
 constexpr const char* kNetworkName = "local";
 
 AdsManager::ConsentDialogState simulatedConsentState() {
-  const std::string& state = platform::localServices().get("consent");
+  const std::string_view state = platform::localServices().get("consent");
   if (state == "applies") return AdsManager::ConsentDialogState::Applies;
   if (state == "not-determined") return AdsManager::ConsentDialogState::Unknown;
   return AdsManager::ConsentDialogState::DoesNotApply;
@@ -95,14 +95,7 @@ void AdsManager::onServiceStarted() {
         gdprChecking = true;
         engine().setTimeScale(0);
         startSocial = false;
-        // Nothing else would ever ask once the menu's privacy dialog was answered in an earlier
-        // run: without the question the game stays stopped.
-        if (menu_ && menuAskConsent_) {
-          const std::function<void()> ask = menuAskConsent_;
-          ask();
-        } else {
-          platform::log("Ad consent asked with no main menu to ask the player");
-        }
+        askForConsent();
       }
       break;
     case ConsentDialogState::DoesNotApply:
@@ -121,6 +114,17 @@ void AdsManager::onServiceStarted() {
   userConsent = !gdprChecking;
   platform::log(std::string("Ad service started: consent ") + (userConsent ? "true" : "false") +
                 ", not age-restricted, do-not-sell off");
+}
+
+void AdsManager::askForConsent() {
+  // Nothing else would ever ask once the menu's privacy dialog was answered in an earlier run:
+  // without the question the game stays stopped.
+  if (menu_ && menuAskConsent_) {
+    const std::function<void()> ask = menuAskConsent_;  // the menu may set a new one meanwhile
+    ask();
+  } else {
+    platform::log("Ad consent asked with no main menu to ask the player");
+  }
 }
 
 void AdsManager::GDPRPopupAccepted() {

@@ -141,6 +141,7 @@ class AdsManager : public platform::Component, public services::AdsManager {
 
  private:
   void onServiceStarted();  // the two start-up answers, consent first
+  void askForConsent();     // through the live main menu's privacy dialog
   void LoadInterstitial();
   void LoadRewarded();
   void loadUnit(bool rewarded);
