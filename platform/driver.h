@@ -4,7 +4,8 @@
 // One command per line; `#` starts a comment; an argument with blanks is written in double quotes
 // ("LevelNumber", " numberOFDeliveryOfCupCakesOfTheGame" keeps its leading blank). Commands tap
 // objects, press keys, let game time pass, move the local clock, read and prepare the saved game,
-// and show what is on screen (`screen`, and `dump` as one JSON document). `expect ...` lines turn a
+// set what the simulated outside services do (`simulate`), and show what is on screen (`screen`,
+// and `dump` as one JSON document, with the reminders the device holds). `expect ...` lines turn a
 // script into a test: a line that fails stops the run with "FILE:LINE: reason" and exit status 2.
 //
 // The driver knows the engine only, never game code: whatever the game registered as scenes is

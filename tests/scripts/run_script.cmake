@@ -10,6 +10,8 @@
 #   # after: other.brz               runs other.brz first in the same save folder (with its own
 #                                    # args: line); it must pass
 #   # args: --play 16:1              more arguments for brazzo (blanks separate them)
+# (brazzo itself reads "# file: NAME [FROM]" lines: FROM, beside the script, is copied into the
+# save folder as NAME before the game starts.)
 if(NOT BRAZZO OR NOT SAVE_DIR)
   message(FATAL_ERROR "run_script.cmake needs BRAZZO and SAVE_DIR")
 endif()
