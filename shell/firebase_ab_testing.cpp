@@ -254,7 +254,6 @@ void FirebaseInitilization::CustomeEvent() {
 
 void FirebaseInitilization::SendFriebaseEvent(const std::string& condition) {
   levelnumber = platform::random().range(1, 15);
-  platform::log("Firebase event " + condition + " Level_Number" + std::to_string(levelnumber));
   if (AnalyticEvents* analytics = AnalyticEvents::Instance())
     analytics->LogEvent(condition, {{"Level", "Level_Number" + std::to_string(levelnumber)},
                                     {"sub_level", "Sub Level 0"}});
