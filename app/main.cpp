@@ -16,7 +16,9 @@
 #include "platform/device.h"
 #include "platform/driver.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/sqlite_store.h"
 
@@ -65,8 +67,11 @@ int run(int argc, char** argv) {
   const fs::path saveDir = opt.saveDir.empty() ? platform::defaultSaveDir() : opt.saveDir;
   std::error_code ec;
   fs::create_directories(saveDir, ec);
+  if (opt.script && !platform::copyScriptFiles(*opt.script, saveDir, std::cerr)) return 2;
   openLog(saveDir);
   platform::log("brazzo " BRAZZO_VERSION " starts, saving in " + saveDir.string());
+  platform::localServices().load(saveDir);
+  platform::notifications().load(saveDir);
 
   // Without --seed every run plays differently; the seed is logged so that the run can be
   // replayed with --seed.
@@ -94,6 +99,7 @@ int run(int argc, char** argv) {
     } else {
       platform::Driver driver(engine, std::cout, std::cerr);
       driver.setTerminal(::isatty(STDOUT_FILENO) == 1);
+      driver.setSaveFolder(saveDir);
       status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
     }
   }

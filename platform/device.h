@@ -11,6 +11,9 @@ struct DeviceInfo {
   std::string locale;
   std::string productName = "Brazzo Tundrel";
   bool debugBuild = false;
+  // Whether the game runs inside its editor. A built game never does; tests may set it to reach the
+  // editor-only paths of the consent check and the analytics sinks.
+  bool editor = false;
 
   // The region part of the locale in capitals ("DE" for "de_DE.UTF-8"); empty without one.
   std::string region() const;

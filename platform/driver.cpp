@@ -13,12 +13,15 @@
 #include <fstream>
 #include <iomanip>
 #include <istream>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/screen_facts.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -275,8 +278,43 @@ std::string driverHelp() {
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
     << commandList() << '\n'
-    << screenNote();
+    << screenNote() << '\n'
+    << "Simulated outside services (simulate SETTING VALUE; kept in the save folder's\n"
+    << LocalServices::kFileName << "; the first value is the default):\n"
+    << LocalServices::helpText() << '\n'
+    << "A script line '# file: NAME [FROM]' copies FROM (default NAME, beside the script) into\n"
+    << "the save folder as NAME before the game starts.\n";
   return s.str();
+}
+
+bool copyScriptFiles(const std::filesystem::path& script, const std::filesystem::path& saveDir,
+                     std::ostream& err) {
+  std::ifstream in(script);
+  std::string line;
+  int number = 0;
+  constexpr std::string_view kHeader = "# file:";
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.rfind(kHeader, 0) != 0) continue;
+    const auto fail = [&](const std::string& why) {
+      err << script.string() << ':' << number << ": " << why << '\n';
+      return false;
+    };
+    std::string error;
+    const Driver::Args words = Driver::split(std::string_view(line).substr(kHeader.size()), error);
+    if (!error.empty() || words.empty() || words.size() > 2)
+      return fail("usage: # file: NAME [FROM]");
+    const std::string& name = words[0];
+    // The copy lands in the save folder and nowhere else.
+    if (name == "." || name == ".." || name.find('/') != std::string::npos)
+      return fail("# file: takes a plain file name, not '" + name + "'");
+    const std::filesystem::path from = script.parent_path() / (words.size() > 1 ? words[1] : name);
+    std::error_code ec;
+    std::filesystem::copy_file(from, saveDir / name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return fail("cannot copy " + from.string() + " into the save folder: " + ec.message());
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- the command table
@@ -296,6 +334,9 @@ const std::vector<Driver::Command>& Driver::commands() {
       {"clock move", "SECONDS", "moves the local clock (-3600 back an hour, +86400 on a day)", 1,
        false, &Driver::cmdClockMove},
       {"online", "on|off", "the network comes or goes", 1, false, &Driver::cmdOnline},
+      {"simulate", "SETTING VALUE",
+       "sets what a simulated outside service does (ads no-fill), this run and the next", 2, false,
+       &Driver::cmdSimulate},
       {"dump", "", "prints everything visible as one JSON document", 0, true, &Driver::cmdDump},
       {"prefs", "", "prints the saved game as one JSON object", 0, true, &Driver::cmdPrefs},
       {"prefs get", "KEY", "prints one saved value (null when not set)", 1, true,
@@ -325,6 +366,9 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdExpectInteractable},
       {"expect disabled", "PATH", "fails unless the object's button refuses presses", 1, true,
        &Driver::cmdExpectDisabled},
+      {"expect file", "NAME TEXT",
+       "fails unless the save folder's file NAME (ads.jsonl, say) holds TEXT", 2, true,
+       &Driver::cmdExpectFile},
       {"screen", "", "prints the text view of the screen", 0, true, &Driver::cmdScreen},
       {"help", "", "lists the commands", 0, true, &Driver::cmdHelp},
       {"quit", "", "quits the application (the saved game is written)", 0, false, &Driver::cmdQuit},
@@ -551,6 +595,12 @@ Driver::Outcome Driver::cmdOnline(const Args& a) {
   return {};
 }
 
+Driver::Outcome Driver::cmdSimulate(const Args& a) {
+  const std::string why = localServices().set(a[0], a[1]);
+  if (why.empty()) return {};
+  return Outcome::fail(why);
+}
+
 // ---------------------------------------------------------------- what is on screen
 
 nlohmann::ordered_json Driver::dump() const {
@@ -565,6 +615,7 @@ nlohmann::ordered_json Driver::dump() const {
   d["online"] = engine_.isOnline();
   d["toasts"] = Json::array();
   for (const Toast& t : engine_.toasts()) d["toasts"].push_back(t.text);
+  d["notifications"] = notifications().toJson();
   d["dialogs"] = Json::array();
   d["objects"] = Json::array();
   for (const GameObject* o : activeObjects(engine_)) {
@@ -898,6 +949,18 @@ Driver::Outcome Driver::cmdExpectAbsent(const Args& a) {
 Driver::Outcome Driver::cmdExpectLog(const Args& a) {
   if (logContains(a[0])) return {};
   return Outcome::fail("expected a log line containing " + jsonQuoted(a[0]) + ", but none does");
+}
+
+Driver::Outcome Driver::cmdExpectFile(const Args& a) {
+  const std::string& name = a[0];
+  if (saveFolder_.empty()) return Outcome::fail("there is no save folder to read files from");
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+    return Outcome::fail("expect file takes a file name in the save folder, not '" + name + "'");
+  std::ifstream in(saveFolder_ / name, std::ios::binary);
+  if (!in) return Outcome::fail("the save folder holds no file '" + name + "'");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (text.find(a[1]) != std::string::npos) return {};
+  return Outcome::fail("expected '" + name + "' to hold " + jsonQuoted(a[1]) + ", but it does not");
 }
 
 Driver::Outcome Driver::cmdExpectToast(const Args& a) {

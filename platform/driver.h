@@ -4,9 +4,9 @@
 // One command per line; `#` starts a comment; an argument with blanks is written in double quotes
 // ("LevelNumber", " numberOFDeliveryOfCupCakesOfTheGame" keeps its leading blank). Commands tap
 // objects, press keys, let game time pass, move the local clock, read and prepare the saved game,
-// and show what is on screen (`screen`, the player's view, and `dump`, every object as one JSON
-// document). `expect ...` lines turn a script into a test: a line that fails stops the run with
-// "FILE:LINE: reason" and exit status 2.
+// set what the simulated outside services do (`simulate`), and show what is on screen (`screen`,
+// and `dump` as one JSON document, with the reminders the device holds). `expect ...` lines turn a
+// script into a test: a line that fails stops the run with "FILE:LINE: reason" and exit status 2.
 //
 // The driver knows the engine only, never game code: whatever the game registered as scenes is
 // what it drives, and what the screen says of a customer or a stove the game's components tell it
@@ -55,6 +55,13 @@ struct ParsedOptions {
 // Parses the arguments after the program name. Unknown options, missing values and bad values are
 // reported in `error`.
 ParsedOptions parseDriverOptions(const std::vector<std::string>& args);
+// The fixtures a script asks for with `# file: NAME [FROM]` lines: FROM (default NAME, relative to
+// the script's folder) is copied into the save folder as NAME before the game starts, so a script
+// can begin from a prepared settings or server file. NAME is a plain file name. False, with the
+// reason on `err`, when a line is malformed or a copy fails.
+bool copyScriptFiles(const std::filesystem::path& script, const std::filesystem::path& saveDir,
+                     std::ostream& err);
+
 // "usage: brazzo [--save-dir DIR] ...".
 std::string driverUsage();
 // The usage line, what each option does, and the commands.
@@ -125,6 +132,9 @@ class Driver {
   void setTerminal(bool on) { terminal_ = on; }
 
   // In interactive mode `tap N` taps the object the screen lists as [N].
+  // The save folder, whose files `expect file` reads; unset: that command fails.
+  void setSaveFolder(std::filesystem::path folder) { saveFolder_ = std::move(folder); }
+
   void setInteractive(bool on) { interactive_ = on; }
 
   // A wait or frame count above these is refused (a typo must not hang a run for hours).
@@ -142,6 +152,7 @@ class Driver {
   Outcome cmdClockSet(const Args& a);
   Outcome cmdClockMove(const Args& a);
   Outcome cmdOnline(const Args& a);
+  Outcome cmdSimulate(const Args& a);
   Outcome cmdDump(const Args& a);
   Outcome cmdPrefs(const Args& a);
   Outcome cmdPrefsGet(const Args& a);
@@ -153,6 +164,7 @@ class Driver {
   Outcome cmdExpectInactive(const Args& a);
   Outcome cmdExpectAbsent(const Args& a);
   Outcome cmdExpectLog(const Args& a);
+  Outcome cmdExpectFile(const Args& a);
   Outcome cmdExpectToast(const Args& a);
   Outcome cmdExpectPlaying(const Args& a);
   // The clips the active, enabled sound sources play (their own clips, not one-shots).
@@ -206,6 +218,7 @@ class Driver {
   int nextNumber_ = 1;
   std::string numberedScene_;    // the scene the numbers belong to
   Ref<GameObject> sceneMarker_;  // that scene's first root, gone once the scene is replaced
+  std::filesystem::path saveFolder_;
 };
 
 }  // namespace platform

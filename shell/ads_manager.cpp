@@ -2,7 +2,9 @@
 
 #include "data/game_constants.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "progression/reward_brill.h"
@@ -13,8 +15,18 @@ namespace {
 
 constexpr const char* kServiceStarted = "ServiceStarted";
 constexpr const char* kRewardedReload = "RewardedReload";
-constexpr int kNoNetworkError = -1009;
 constexpr const char* kNetworkName = "local";
+
+AdsManager::ConsentDialogState simulatedConsentState() {
+  const std::string_view state = platform::localServices().get("consent");
+  if (state == "applies") return AdsManager::ConsentDialogState::Applies;
+  if (state == "not-determined") return AdsManager::ConsentDialogState::Unknown;
+  return AdsManager::ConsentDialogState::DoesNotApply;
+}
+
+const char* kindName(bool rewarded) {
+  return rewarded ? "Rewarded" : "Interstitial";
+}
 
 }  // namespace
 
@@ -46,9 +58,17 @@ void AdsManager::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void AdsManager::setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept) {
+void AdsManager::setLogFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder.empty() ? folder : folder / kLogFileName;
+  adsLog_.setFile(file);
+  SocialService::callLog.setFile(file);
+}
+
+void AdsManager::setMainMenuAcceptance(platform::Component& menu, std::function<void()> accept,
+                                       std::function<void()> askConsent) {
   menu_ = platform::Ref<platform::Component>(&menu);
   menuAccept_ = std::move(accept);
+  menuAskConsent_ = std::move(askConsent);
 }
 
 // ---------------------------------------------------------------- start-up and consent
@@ -57,6 +77,7 @@ void AdsManager::StartMAx() {
   // The service starts once per run; the menu asks on each of its starts once consent is given.
   if (started_) return;
   started_ = true;
+  serviceSdkKey_ = sdkKey;
   platform::log("Ad service starting (local simulation)");
   invoke(kServiceStarted, 0);
 }
@@ -64,7 +85,9 @@ void AdsManager::StartMAx() {
 void AdsManager::onServiceStarted() {
   Preferences& prefs = Preferences::Instance();
   bool startSocial = true;
-  switch (simulatedConsentState) {
+  ConsentDialogState state = simulatedConsentState();
+  if (platform::device().editor) state = ConsentDialogState::Applies;
+  switch (state) {
     case ConsentDialogState::Applies:
       platform::log("its a gdpr zone");
       if (prefs.gdpr_accepted != 1) {
@@ -72,6 +95,7 @@ void AdsManager::onServiceStarted() {
         gdprChecking = true;
         engine().setTimeScale(0);
         startSocial = false;
+        askForConsent();
       }
       break;
     case ConsentDialogState::DoesNotApply:
@@ -90,6 +114,17 @@ void AdsManager::onServiceStarted() {
   userConsent = !gdprChecking;
   platform::log(std::string("Ad service started: consent ") + (userConsent ? "true" : "false") +
                 ", not age-restricted, do-not-sell off");
+}
+
+void AdsManager::askForConsent() {
+  // Nothing else would ever ask once the menu's privacy dialog was answered in an earlier run:
+  // without the question the game stays stopped.
+  if (menu_ && menuAskConsent_) {
+    const std::function<void()> ask = menuAskConsent_;  // the menu may set a new one meanwhile
+    ask();
+  } else {
+    platform::log("Ad consent asked with no main menu to ask the player");
+  }
 }
 
 void AdsManager::GDPRPopupAccepted() {
@@ -165,9 +200,18 @@ bool AdsManager::isRewardedAdREady() const {
   return isRewardedReady;
 }
 
+void AdsManager::showdebugger() {
+  platform::log("Mediation debugger: the local ad simulation has none");
+}
+
 void AdsManager::ShowRewardedVideo(RewardBrill* rewardButton) {
+  // Remembering this button now would pay it for the video already on screen.
+  if (isAdOnScreen) {
+    platform::log("Rewarded video refused: an ad is on screen");
+    return;
+  }
   currentRewarded = rewardButton;
-  if (isRewardedReady && !isAdOnScreen) {
+  if (isRewardedReady) {
     isRewardedReady = false;
     startCoroutine(showRoutine(true));
   } else {
@@ -229,10 +273,15 @@ void AdsManager::loadUnit(bool rewarded) {
 platform::Routine AdsManager::loadRoutine(bool rewarded) {
   co_await platform::waitForSecondsRealtime(simulatedLoadSeconds);
   (rewarded ? rewardedLoading_ : interstitialLoading_) = false;
-  if (engine().isOnline())
-    onLoaded(rewarded);
+  const platform::LocalServices& outcomes = platform::localServices();
+  if (!engine().isOnline())
+    onFailed(rewarded, "load", kOfflineError);
+  else if (outcomes.is("ads", "no-fill"))
+    onFailed(rewarded, "load", kNoFillError);
+  else if (outcomes.is("ads", "load-error"))
+    onFailed(rewarded, "load", kLoadError);
   else
-    onLoadFailed(rewarded, kNoNetworkError);
+    onLoaded(rewarded);
 }
 
 void AdsManager::onLoaded(bool rewarded) {
@@ -244,10 +293,12 @@ void AdsManager::onLoaded(bool rewarded) {
   }
 }
 
-void AdsManager::onLoadFailed(bool rewarded, int errorCode) {
+// A failed load and a failed display are handled alike: say so, and get the next ad (an
+// interstitial at once while online, a rewarded video after the reload delay).
+void AdsManager::onFailed(bool rewarded, const char* step, int errorCode) {
   const std::string& unit = rewarded ? RewardedAdUnitIdGeneric : InterstitialAdUnitIdGeneric;
-  platform::log(std::string(rewarded ? "Rewarded" : "Interstitial") +
-                " ad failed to load: error code " + std::to_string(errorCode) + ", unit " + unit);
+  platform::log(std::string(kindName(rewarded)) + " ad failed to " + step + ": error code " +
+                std::to_string(errorCode) + ", unit " + unit);
   if (rewarded) {
     _isAdLoaded = false;
     invoke(kRewardedReload, kRewardedReloadDelay);
@@ -257,15 +308,25 @@ void AdsManager::onLoadFailed(bool rewarded, int errorCode) {
 }
 
 platform::Routine AdsManager::showRoutine(bool rewarded) {
+  if (platform::localServices().is("ads", "display-error")) {
+    onFailed(rewarded, "display", kDisplayError);
+    co_return;
+  }
   const std::string unit = rewarded ? RewardedAdUnitIdGeneric : InterstitialAdUnitIdGeneric;
   isAdOnScreen = true;
   pauseAudio(true);
-  platform::log(std::string(rewarded ? "Rewarded" : "Interstitial") + " ad displayed");
+  platform::log(std::string(kindName(rewarded)) + " ad displayed");
   reportRevenue(unit);
   ++(rewarded ? rewardedShown : interstitialsShown);
-  // An ad runs on real time: a video watched from a paused dialog still ends.
-  co_await platform::waitForSecondsRealtime(simulatedAdSeconds);
-  if (rewarded) {
+  // An ad runs on real time: a video watched from a paused dialog still ends. Whether the player
+  // sits it out is known when it is shown.
+  const bool closedEarly = rewarded && platform::localServices().is("ads", "closed-early");
+  co_await platform::waitForSecondsRealtime(closedEarly ? simulatedAdSeconds / 2
+                                                        : simulatedAdSeconds);
+  if (closedEarly) {
+    platform::log("Rewarded ad closed before its end: no reward");
+    onRewardedHidden();
+  } else if (rewarded) {
     RewardedVideoRewardUser();
     onRewardedHidden();
   } else {
@@ -276,7 +337,16 @@ platform::Routine AdsManager::showRoutine(bool rewarded) {
 void AdsManager::reportRevenue(const std::string& unitId) {
   revenue = simulatedRevenue;
   data = AdRevenueRecord{kRevenueSource, "USD", revenue, unitId, kNetworkName, ""};
-  platform::log("Ad revenue reported: " + std::to_string(revenue) + " USD, unit " + unitId);
+  nlohmann::ordered_json line;
+  line["clock"] = platform::localClock().now().toRoundTrip();
+  line["service"] = "attribution";
+  line["source"] = data.source;
+  line["currency"] = data.currency;
+  line["amount"] = data.amount;
+  line["adUnitId"] = data.adUnitId;
+  line["networkName"] = data.networkName;
+  line["placement"] = data.placement;
+  adsLog_.append(line);
 }
 
 void AdsManager::pauseAudio(bool paused) {

@@ -3,32 +3,20 @@
 #include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "shell/firebase_ab_testing.h"
 #include "shell/preferences.h"
 
 namespace {
 
 constexpr const char* kDependencyCheck = "DependencyCheck";
-
-nlohmann::ordered_json eventLine(const platform::Engine& e, const char* sink,
-                                 const std::string& name) {
-  nlohmann::ordered_json line;
-  line["clock"] = platform::localClock().now().toRoundTrip();
-  line["time"] = e.unscaledTime();
-  line["sink"] = sink;
-  line["name"] = name;
-  line["params"] = nlohmann::ordered_json::object();
-  return line;
-}
-
-// A name that is not valid UTF-8 is written with replacement characters rather than lost.
-std::string dumpLine(const nlohmann::ordered_json& line) {
-  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
 
 const char* statusName(AnalyticEvents::DependencyStatus s) {
   switch (s) {
@@ -48,17 +36,28 @@ const char* statusName(AnalyticEvents::DependencyStatus s) {
 
 // ---------------------------------------------------------------- the social service stand-in
 
+namespace {
+void socialCall(const char* call, std::optional<bool> value = std::nullopt) {
+  nlohmann::ordered_json line;
+  line["clock"] = platform::localClock().now().toRoundTrip();
+  line["service"] = "social";
+  line["call"] = call;
+  if (value) line["value"] = *value;
+  SocialService::callLog.append(line);
+}
+}  // namespace
+
 void SocialService::init() {
   initialized = true;
-  platform::log("Social service initialised (local simulation)");
+  socialCall("init");
 }
 
 void SocialService::activateApp() {
-  platform::log("Social service: app activated (local simulation)");
+  socialCall("activateApp");
 }
 
 void SocialService::setAdvertiserTrackingEnabled(bool on) {
-  platform::log(std::string("Social service: advertiser tracking ") + (on ? "on" : "off"));
+  socialCall("setAdvertiserTrackingEnabled", on);
 }
 
 // ---------------------------------------------------------------- the front
@@ -80,7 +79,11 @@ void AnalyticEvents::awake() {
   recordLaunchDate();
   // The service answers later; the answer is taken on the main thread, at the next frame, so
   // nothing of the game is ever read or written from another thread.
-  registerMethod(kDependencyCheck, [this] { OnDependencyCheck(simulatedDependencyStatus); });
+  registerMethod(kDependencyCheck, [this] {
+    OnDependencyCheck(platform::localServices().is("analytics", "unavailable")
+                          ? DependencyStatus::UnavailableOther
+                          : simulatedDependencyStatus);
+  });
   invoke(kDependencyCheck, 0);
 }
 
@@ -106,6 +109,7 @@ void AnalyticEvents::recordLaunchDate() {
 
 void AnalyticEvents::OnDependencyCheck(DependencyStatus status) {
   if (status != DependencyStatus::Available) {
+    serviceUnavailable = true;
     platform::log(std::string("Could not resolve all Firebase dependencies: ") +
                   statusName(status));
     return;
@@ -128,65 +132,103 @@ void AnalyticEvents::OnDependencyCheck(DependencyStatus status) {
 
 void AnalyticEvents::LogEvent(const std::string& eventName, const std::string& parameterName,
                               int value) {
-  nlohmann::ordered_json line = eventLine(engine(), "service", eventName);
-  line["params"][parameterName] = value;
-  record(dumpLine(line));
+  record("service", eventName, {{parameterName, value}});
 }
 
 void AnalyticEvents::LogEvent(const std::string& eventName) {
-  record(dumpLine(eventLine(engine(), "service", eventName)));
+  record("service", eventName, Params::object());
+}
+
+void AnalyticEvents::LogEvent(const std::string& eventName,
+                              const std::vector<std::pair<std::string, std::string>>& params) {
+  Params object = Params::object();
+  for (const auto& [name, value] : params) object[name] = value;
+  record("service", eventName, object);
 }
 
 void AnalyticEvents::LogAd_interstitial_shownEvent() {
-  const Params params = {{"placement", "level_up"}};
-  sendToService("ad_interstitial_shown", params);
-  sendToEngine("ad_interstitial_shown", params);
+  sendToBoth("ad_interstitial_shown", {{"placement", "level_up"}});
+}
+
+void AnalyticEvents::LogAd_rewarded_shownEvent(const std::string& placement) {
+  const Params params = {{"placement", placement}};
+  sendToService("ad_rewarded_shown", params);
+  // The engine hears of rewarded videos only from the editor, under a name of their own.
+  if (platform::device().editor) record("engine", "ad_rewarded_shown_Editor", params);
 }
 
 void AnalyticEvents::LogRewarded_20thEvent() {
-  sendToService("20th_rewarded", {});
-  sendToEngine("20th_rewarded", {});
+  sendToBoth("20th_rewarded");
 }
-
 void AnalyticEvents::LogRewarded_30thEvent() {
-  sendToService("30th_rewarded", {});
-  sendToEngine("30th_rewarded", {});
+  sendToBoth("30th_rewarded");
 }
-
 void AnalyticEvents::LogRewarded_10th_first_48hEvent() {
-  sendToService("10th_rv_first_48h", {});
-  sendToEngine("10th_rv_first_48h", {});
+  sendToBoth("10th_rv_first_48h");
+}
+void AnalyticEvents::LogRewarded_15th_first_72hEvent() {
+  sendToBoth("15th_rv_first_72h");
+}
+void AnalyticEvents::LogApp_LaunchEvent() {
+  sendToBoth("app_launch");
+}
+void AnalyticEvents::LogApp_InstallEvent() {
+  sendToBoth("app_install");
 }
 
-void AnalyticEvents::LogRewarded_15th_first_72hEvent() {
-  sendToService("15th_rv_first_72h", {});
-  sendToEngine("15th_rv_first_72h", {});
+void AnalyticEvents::AppStartEvents() {
+  LogApp_LaunchEvent();
+  platform::PrefStore& store = platform::prefs();
+  if (store.getInt("app_install", 0) != 0) return;
+  LogApp_InstallEvent();
+  store.setInt("app_install", 1);
+}
+
+void AnalyticEvents::LogAD_QuizBytes() {
+  sendToService("Quiz_Byte", {{"quiz_byte", "quizbyte"}});
+}
+
+void AnalyticEvents::LogAd_QuizByteResponds(int value) {
+  sendToService("Quiz_Byte_response", {{"quiz_byte_response", value}});
+}
+
+void AnalyticEvents::Log_custom_event_with_parameters(const std::string& placement) {
+  sendToService("log_timed_bonus_getEvent", {{"placement", placement}});
+}
+
+void AnalyticEvents::Log_custom_event_without_parameters() {
+  sendToService("log_timed_bonus_getEvent", {{"placement", ""}});
+  sendToEngine("log_timed_bonus_getEvent");
+}
+
+void AnalyticEvents::LogEngineEvent(const std::string& eventName) {
+  sendToEngine(eventName);
 }
 
 void AnalyticEvents::sendToService(const std::string& name, const Params& params) {
   if (!_isFirebaseInitialized) return;  // the service is not ready: the event is lost there
-  nlohmann::ordered_json line = eventLine(engine(), "service", name);
-  for (const auto& [key, value] : params) line["params"][key] = value;
-  record(dumpLine(line));
+  record("service", name, params);
 }
 
 void AnalyticEvents::sendToEngine(const std::string& name, const Params& params) {
-  nlohmann::ordered_json line = eventLine(engine(), "engine", name);
-  for (const auto& [key, value] : params) line["params"][key] = value;
-  record(dumpLine(line));
+  if (platform::device().editor) return;
+  record("engine", name, params);
 }
 
-void AnalyticEvents::record(const std::string& line) {
-  recorded_.push_back(line);
-  if (logFolder.empty()) return;
-  const std::filesystem::path file = logFolder / kLogFileName;
-  std::ofstream out(file, std::ios::app);
-  out << line << '\n';
-  out.flush();
-  if (out) {
-    writeFailed_ = false;
-    return;
-  }
-  if (!writeFailed_) platform::log("Analytics: cannot write " + file.string());
-  writeFailed_ = true;
+void AnalyticEvents::sendToBoth(const std::string& name, const Params& params) {
+  sendToService(name, params);
+  sendToEngine(name, params);
+}
+
+void AnalyticEvents::record(const char* sink, const std::string& name, const Params& params) {
+  if (serviceUnavailable && std::string_view(sink) == "service") return;
+  nlohmann::ordered_json line;
+  line["clock"] = platform::localClock().now().toRoundTrip();
+  line["time"] = engine().unscaledTime();
+  line["sink"] = sink;
+  line["name"] = name;
+  line["params"] = params.is_object() ? params : Params::object();
+  recorded_.push_back(platform::jsonText(line));
+  file_.setFile(logFolder.empty() ? logFolder : logFolder / kLogFileName);
+  file_.append(line);
 }

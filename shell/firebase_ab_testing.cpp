@@ -2,18 +2,24 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "data/game_constants.h"
+#include "data/game_economy.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "shell/analytic_events.h"
 #include "shell/preferences.h"
 
 namespace {
 
 constexpr const char* kFetchComplete = "FetchComplete";
+constexpr const char* kActivate = "FetchAndActivate";
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -78,6 +84,9 @@ void FirebaseAbTesting::awake() {
   services::FirebaseAbTesting::install(this, *this);
   engine().dontDestroyOnLoad(gameObject());
   registerMethod(kFetchComplete, [this] { FetchComplete(pendingTask_); });
+  // The service's activation is not awaited: it lands a frame after the success that asked.
+  registerMethod(kActivate, [this] { service_.FetchAndActivate(); });
+  service_.Open(serverFolder);
 }
 
 void FirebaseAbTesting::onDestroy() {
@@ -110,7 +119,8 @@ void FirebaseAbTesting::AddDefaultValues() {
 
 void FirebaseAbTesting::FetchDataAsync() {
   platform::log("Fetching data...");
-  pendingTask_ = service_.Fetch(serverFolder);
+  pendingTask_ =
+      service_.Fetch(platform::localServices().get("remote-config"), engine().isOnline());
   invoke(kFetchComplete, 0);  // the result is taken on the main thread, next frame
 }
 
@@ -140,7 +150,7 @@ void FirebaseAbTesting::FetchComplete(LocalRemoteConfig::TaskResult task) {
       }
       break;
     case R::FetchStatus::Success:
-      service_.FetchAndActivate();
+      invoke(kActivate, 0);
       SetAbTestData();
       platform::log("Remote data loaded and ready (last fetch time " +
                     info.fetchTime.toRoundTrip() + ").");
@@ -230,6 +240,47 @@ void FirebaseInitilization::awake() {
 
 void FirebaseInitilization::onDestroy() {
   if (firebase == this) firebase = nullptr;
+}
+
+void FirebaseInitilization::Starta() {
+  const bool available = !platform::localServices().is("analytics", "unavailable");
+  platform::log(available ? "Firebase dependencies available"
+                          : "Could not resolve all Firebase dependencies: UnavailableOther");
+}
+
+void FirebaseInitilization::CustomeEvent() {
+  SendFriebaseEvent("Level_Passed");
+}
+
+void FirebaseInitilization::SendFriebaseEvent(const std::string& condition) {
+  levelnumber = platform::random().range(1, 15);
+  if (AnalyticEvents* analytics = AnalyticEvents::Instance())
+    analytics->LogEvent(condition, {{"Level", "Level_Number" + std::to_string(levelnumber)},
+                                    {"sub_level", "Sub Level 0"}});
+}
+
+void FirebaseInitilization::OnMessageReceived(
+    const std::vector<std::pair<std::string, std::string>>& data) {
+  GameEconomy* economy = GameEconomy::instance;
+  if (!economy) return;
+  for (const auto& [key, value] : data) {
+    const bool gems = key.find("diamonds") != key.npos || key.find("Diamonds") != key.npos;
+    const bool coins = key.find("coins") != key.npos || key.find("Coins") != key.npos;
+    if (!gems && !coins) continue;
+    const std::optional<int> amount = toInt(value);
+    if (!amount) {
+      platform::log("Push message: \"" + key + "\" holds no whole number; nothing added");
+      continue;
+    }
+    const AddingInt& balance =
+        gems ? economy->SET_GET_TOTAL_GEMS_OF_GAME : economy->SET_GET_TOTAL_COINS_OF_GAME;
+    const long long total = (long long)balance.get() + *amount;
+    if (total < std::numeric_limits<int>::min() || total > std::numeric_limits<int>::max()) {
+      platform::log("Push message: \"" + key + "\" would take the balance past an int");
+      continue;
+    }
+    balance.set(*amount);
+  }
 }
 
 void FirebaseInitilization::onApplicationQuit() {

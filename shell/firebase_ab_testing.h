@@ -8,7 +8,9 @@
 // The analytics front starts the client (InitializeFirebase) once its dependency check succeeds.
 // The client hands the service (LocalRemoteConfig, reading remote-config.json in serverFolder) the
 // current Preferences values of the remote keys as defaults, fetches, and on the next frame copies
-// the values the service reports back:
+// the values the service reports back. Those are the values an earlier start activated, or else
+// the defaults: what this fetch brought is activated a frame later and applies from the next
+// start. So an edit of remote-config.json takes effect at the second start after it.
 //
 // | key                              | kind | lands in                                         |
 // |----------------------------------|------|--------------------------------------------------|
@@ -35,6 +37,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kitchen/services.h"
 #include "platform/object.h"
@@ -84,9 +88,24 @@ class FirebaseAbTesting : public platform::Component, public services::FirebaseA
 
 // The persistent companion the main menu switches on. The newest one is the registered one; it
 // releases the analytics connection when the application quits.
+//
+// Nothing in the game calls Starta or CustomeEvent, and no source of push messages exists:
+// OnMessageReceived is connected to nothing, so nothing from outside the game can credit gems or
+// coins through it.
 class FirebaseInitilization : public platform::Component {
  public:
   static inline FirebaseInitilization* firebase = nullptr;
+  int levelnumber = 0;  // the random level of the last test event
+
+  // The analytics service's dependency check; its answer is only logged.
+  void Starta();
+  // A test event: "Level_Passed" with a random level from 1 to 14.
+  void CustomeEvent();
+  void SendFriebaseEvent(const std::string& condition);
+  // A push message's data: a key naming "diamonds" (or "Diamonds") adds its whole-number value to
+  // the gems, else one naming "coins" (or "Coins") to the coins. A value that is not a whole
+  // number is logged and skipped.
+  void OnMessageReceived(const std::vector<std::pair<std::string, std::string>>& data);
 
   ~FirebaseInitilization() override;
   void awake() override;

@@ -110,20 +110,31 @@ void LocalizationPackage::applyStoredLanguage() {
 void MainMenu::start() {
   instance = this;
   Ref<MainMenu> self(this);
-  AdsManager::setMainMenuAcceptance(*this, [self] {
-    if (MainMenu* menu = self.get()) menu->clickOnAcceptButton();
-  });
+  AdsManager::setMainMenuAcceptance(
+      *this,
+      [self] {
+        if (MainMenu* menu = self.get()) menu->clickOnAcceptButton();
+      },
+      [self] {
+        if (MainMenu* menu = self.get()) menu->showConsentDialogue(true);
+      });
   if (GameObject* group = buttons.get()) group->setSiblingIndex(1);
   if (platform::prefs().getInt(kAgreedKey, 0) != 0) {
     initializeThings();
     startAdService();
-  } else if (GameObject* dialog = consentDialogue.get()) {
-    showWithContainer(dialog);
-    sounds().popUpSound(1);
-    popDialog(dialog, 1.1f, -1, kPopSeconds, false);
+  } else {
+    showConsentDialogue(false);
   }
   if (LanguageSelector* selector = langselector.get())
     selector->LanguageSelction(LocalizationPackage::CurrentLanguage());
+}
+
+void MainMenu::showConsentDialogue(bool realTime) {
+  GameObject* dialog = consentDialogue.get();
+  if (!dialog) return;
+  showWithContainer(dialog);
+  sounds().popUpSound(1);
+  popDialog(dialog, 1.1f, -1, kPopSeconds, realTime);
 }
 
 void MainMenu::initializeThings() {

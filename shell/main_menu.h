@@ -70,6 +70,9 @@ class MainMenu : public platform::Component {
 
   void initializeThings();
   platform::Routine activePlayButton();
+  // Opens the privacy dialog, whose panel's acceptance goes through the ads manager. On real time
+  // when the game is stopped for the ad service's consent question.
+  void showConsentDialogue(bool realTime);
   void clickOnAcceptButton();
   void clickOnConstactSupport();
   void clickOnPlayButton();

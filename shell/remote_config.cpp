@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 
 #include "platform/log.h"
+#include "platform/save_files.h"
 
 namespace {
 
@@ -38,31 +36,77 @@ bool LocalRemoteConfig::isKnownKey(std::string_view key) {
   return std::find(kKnownKeys.begin(), kKnownKeys.end(), key) != kKnownKeys.end();
 }
 
-LocalRemoteConfig::TaskResult LocalRemoteConfig::Fetch(const std::filesystem::path& folder) {
+void LocalRemoteConfig::Open(const std::filesystem::path& folder) {
+  folder_ = folder;
+  activated_.clear();
+  if (!folder_.empty()) readCache();
+}
+
+void LocalRemoteConfig::readCache() {
+  std::string why;
+  const std::optional<nlohmann::json> doc =
+      platform::readJsonFile(folder_ / kCacheFileName, kMaxFileBytes, why);
+  if (!doc) {
+    // A first start has none; that is no fault worth a line.
+    if (std::filesystem::exists(folder_ / kCacheFileName))
+      platform::log("Remote config cache: " + why + "; it is ignored");
+    return;
+  }
+  if (!doc->is_object()) {
+    platform::log("Remote config cache: " + (folder_ / kCacheFileName).string() +
+                  " does not hold a JSON object; it is ignored");
+    return;
+  }
+  for (const auto& [key, value] : doc->items()) {
+    if (isKnownKey(key) && value.is_string())
+      activated_[key] = value.get<std::string>();
+    else
+      platform::log("Remote config cache: " + quoted(key) + " ignored");
+  }
+}
+
+LocalRemoteConfig::TaskResult LocalRemoteConfig::Fetch(std::string_view outcome, bool online) {
   fetched_.clear();
+  info_.reason = FailureReason::NotDetermined;
+  info_.status = FetchStatus::Failure;
+  if (!online) {
+    platform::log("Remote config: offline; the stored and built-in values stay");
+    info_.reason = FailureReason::Error;
+    return TaskResult::Faulted;
+  }
+  if (outcome == "cancelled") return TaskResult::Cancelled;
+  if (outcome == "faulted") return TaskResult::Faulted;
+  if (outcome == "error") {
+    info_.reason = FailureReason::Error;
+    return TaskResult::Completed;
+  }
+  if (outcome == "throttled") {
+    info_.reason = FailureReason::Throttled;
+    info_.throttledEndTime = platform::localClock().now().plusSeconds(kThrottleSeconds);
+    return TaskResult::Faulted;
+  }
+  if (outcome == "pending") {
+    info_.status = FetchStatus::Pending;
+    return TaskResult::Completed;
+  }
+  return readServer();
+}
+
+LocalRemoteConfig::TaskResult LocalRemoteConfig::readServer() {
   const auto fail = [this](const std::string& why) {
     platform::log("Remote config: " + why + "; the stored and built-in values stay");
     info_.status = FetchStatus::Failure;
     info_.reason = FailureReason::Error;
     return TaskResult::Faulted;
   };
-  if (folder.empty()) return fail("no save folder to read " + std::string(kFileName) + " from");
-  const std::filesystem::path file = folder / kFileName;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("no file " + file.string());
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kMaxFileBytes)
-    return fail(file.string() + " is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) return fail("cannot read " + file.string());
+  if (folder_.empty()) return fail("no save folder to read " + std::string(kFileName) + " from");
+  const std::filesystem::path file = folder_ / kFileName;
+  std::string why;
+  const std::optional<nlohmann::json> doc = platform::readJsonFile(file, kMaxFileBytes, why);
+  if (!doc) return fail(why);
+  if (!doc->is_object()) return fail(file.string() + " does not hold a JSON object");
 
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) return fail(file.string() + " is not JSON");
-  if (!doc.is_object()) return fail(file.string() + " does not hold a JSON object");
-
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& [key, value] : doc->items()) {
     if (!isKnownKey(key)) {
       platform::log("Remote config: unknown key " + quoted(key) + " ignored");
       continue;
@@ -82,7 +126,14 @@ LocalRemoteConfig::TaskResult LocalRemoteConfig::Fetch(const std::filesystem::pa
 }
 
 void LocalRemoteConfig::FetchAndActivate() {
-  if (info_.status == FetchStatus::Success) activated_ = fetched_;
+  if (info_.status != FetchStatus::Success) return;
+  activated_ = fetched_;
+  if (folder_.empty()) return;
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : activated_) doc[key] = value;
+  if (!platform::writeWholeFile(folder_ / kCacheFileName, platform::jsonText(doc, 2) + "\n"))
+    platform::log("Remote config: cannot write " + (folder_ / kCacheFileName).string() +
+                  "; the activated values hold for this run only");
 }
 
 std::optional<std::string> LocalRemoteConfig::GetValue(const std::string& key) const {

@@ -11,14 +11,28 @@
 // file can tune ads and nothing else: no key reaches a path, a command, a link or another saved
 // value.
 //
-// A fetch reads the file. It succeeds when the file holds a JSON object. A missing file, one
-// larger than kMaxFileBytes, one that is not JSON or whose top is not an object fails the fetch
-// ("faulted", last fetch failed with an error) with one log line; the game then keeps its stored
-// and built-in values. A fetch-and-activate makes the values of the last good fetch the ones
-// reported; until then (and when the fetch failed) each key reports its default, and a key
-// without a default reports nothing.
+// A fetch ends as the switchboard's "remote-config" setting says (platform::localServices()):
 //
-// Deterministic: the outcome depends on the file alone. Nothing leaves the machine.
+//   setting     task       last fetch                 what the client then does
+//   completed   completed  success (the file is read)  applies, and activates a frame later
+//   cancelled   cancelled  failure, not determined     fail-over values
+//   faulted     faulted    failure, not determined     fail-over values
+//   error       completed  failure, error              fail-over values
+//   throttled   faulted    failure, throttled until    fail-over values (once), the end time
+//                          now + kThrottleSeconds      logged
+//   pending     completed  pending                     nothing
+//
+// Offline every fetch faults with an error. A "completed" fetch whose file is missing, larger than
+// kMaxFileBytes, not JSON or not an object faults with an error too, with one log line; the game
+// then keeps its stored and built-in values.
+//
+// Activation: FetchAndActivate makes the values of the last good fetch the reported ones and keeps
+// them in kCacheFileName in the save folder, so a later start reports them from the first moment.
+// Until a fetch is activated each key reports its cached value, else its default, else nothing.
+// A cache file that is missing, too large, not JSON or of another shape is logged and ignored.
+//
+// Deterministic: the outcome depends on the setting, the network state and the files alone.
+// Nothing leaves the machine.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,7 +45,9 @@
 class LocalRemoteConfig {
  public:
   static constexpr std::string_view kFileName = "remote-config.json";
+  static constexpr std::string_view kCacheFileName = "remote-config-cache.json";
   static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+  static constexpr double kThrottleSeconds = 3600;
 
   // How a fetch task ends, and what the service says of the last fetch.
   enum class TaskResult { Completed, Cancelled, Faulted };
@@ -46,9 +62,11 @@ class LocalRemoteConfig {
 
   // The defaults, as text, replacing earlier ones.
   void SetDefaults(std::map<std::string, std::string> defaults) { defaults_ = std::move(defaults); }
-  // Reads kFileName in `folder` (an empty folder: no file).
-  TaskResult Fetch(const std::filesystem::path& folder);
-  // The values of the last good fetch become the reported ones.
+  // Where the server file and the cache live (an empty folder: neither); reads the cache.
+  void Open(const std::filesystem::path& folder);
+  // One fetch, ending as `outcome` (a "remote-config" value) and the network say.
+  TaskResult Fetch(std::string_view outcome, bool online);
+  // The values of the last good fetch become the reported ones, and the cache keeps them.
   void FetchAndActivate();
   const FetchInfo& Info() const { return info_; }
   FetchInfo& Info() { return info_; }  // tests set the outcome of a fetch they did not run
@@ -62,5 +80,8 @@ class LocalRemoteConfig {
   std::map<std::string, std::string> defaults_;
   std::map<std::string, std::string> fetched_;
   std::map<std::string, std::string> activated_;
+  std::filesystem::path folder_;
   FetchInfo info_;
+  TaskResult readServer();
+  void readCache();
 };

@@ -16,10 +16,12 @@
 #include "shell/analytic_events.h"
 #include "shell/consent_gate.h"
 #include "shell/firebase_ab_testing.h"
+#include "shell/hide_banner.h"
 #include "shell/link_opener.h"
 #include "shell/loading_scene.h"
 #include "shell/main_menu.h"
 #include "shell/preferences.h"
+#include "shell/push_notifications.h"
 #include "shell/sound_manager.h"
 
 using platform::Button;
@@ -57,6 +59,8 @@ constexpr float kLanguageColumnStep = 600;
 constexpr float kLanguageRowStep = 130;
 constexpr const char* kLanguageOnSprite = "languageButtonOn";
 constexpr const char* kLanguageOffSprite = "languageButtonOff";
+constexpr const char* kBannerSprite = "bannerPlaceholder";
+constexpr Vec3 kBannerAt = {0, -480, 0};  // along the bottom edge
 const std::vector<std::string> kSoundImages = {"soundOn", "soundOff"};
 const std::vector<std::string> kMusicImages = {"musicOn", "musicOff"};
 constexpr const char* kPrivacyMessage =
@@ -303,6 +307,7 @@ void buildSingletonScene(Engine& e, const StartupSettings& settings) {
   // counters loaded; the gate may have made it already.
   Preferences::Instance();
   AnalyticEvents::logFolder = settings.saveDir;
+  AdsManager::setLogFolder(settings.saveDir);
   FirebaseAbTesting::serverFolder = settings.saveDir;
 
   // The economy and the recipe book.
@@ -321,6 +326,16 @@ void buildSingletonScene(Engine& e, const StartupSettings& settings) {
   persistent<AchievmentAndMissionHandler>(e, "AchievmentAndMissionHandler");
   persistent<LinkOpener>(e, "LinkOpener")->gameStorePageUrl =
       std::string(startup_settings::kGameStorePageUrl);
+  persistent<PushNotifications::AndroidPushNotificationManager>(e,
+                                                                "AndroidPushNotificationManager");
+  // The session counter is made here, before the main menu's first acceptance saves it; its
+  // scheduler stays switched off until the second session.
+  GameObject& sessions = e.createObject("PushNotificationManager");
+  GameObject& scheduler = sessions.addChild("NotificationScript");
+  scheduler.setActive(false);
+  sessions.addComponent<QuorvoSdk::Scripts::PushNotificationManager>()->notificationScript =
+      scheduler.addComponent<PushNotifications::NotificationScript>();
+  e.dontDestroyOnLoad(&sessions);
 
   if (settings.handOverToMenu) e.createObject("StartUp").addComponent<MenuHandOver>();
 }
@@ -330,6 +345,10 @@ void buildMainMenuScene(Engine& e) {
   canvas.addComponent<platform::Canvas>();
   makeImage(canvas, "Background", "menuBackground");
   makeImage(canvas, "Logo", "menuLogo", {0, 300, 0});
+  // The in-game banner: it stays only while the remote switch for it is on.
+  GameObject& banner = *makeImage(canvas, "Banner", kBannerSprite, kBannerAt)->gameObject();
+  banner.addComponent<LocalBanner>();
+  banner.addComponent<HideBanner>();
   GameObject& controller = e.createObject("MainMenu");
   auto* menu = controller.addComponent<MainMenu>();
   auto* ui = controller.addComponent<MainMenuUI>();

@@ -30,7 +30,7 @@ inline constexpr std::string_view kPanelPrivacyPolicyUrl =
 struct StartupSettings {
   // singletonScene loads the main menu once the persistent objects stand.
   bool handOverToMenu = true;
-  // Where the analytics log and the local remote-configuration file live; empty: none.
+  // Where the ads and analytics logs and the remote-configuration files live; empty: none.
   std::filesystem::path saveDir;
 };
 

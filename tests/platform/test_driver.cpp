@@ -482,7 +482,9 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"expect",
        "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
        "expect active PATH | expect inactive PATH | expect absent PATH | expect log FRAGMENT | "
-       "expect toast TEXT | expect playing CLIP | expect interactable PATH | expect disabled PATH"},
+       "expect toast TEXT | expect playing CLIP | expect interactable PATH | expect disabled PATH "
+       "| "
+       "expect file NAME TEXT"},
       {"expect scene Game", "test.brz:1: expected the scene \"Game\", but it is \"Menu\""},
       {"expect prefs LevelNumber 3",
        "test.brz:1: expected prefs \"LevelNumber\" to be \"3\", but it is not set"},

@@ -11,6 +11,8 @@
 #                                    # args: and exit: lines); it must pass
 #   # args: --play 16:1              more arguments for brazzo (blanks separate them)
 #   # stdout file: name.txt          stdout must be exactly that file beside the script
+# (brazzo itself reads "# file: NAME [FROM]" lines: FROM, beside the script, is copied into the
+# save folder as NAME before the game starts.)
 if(NOT BRAZZO OR NOT SAVE_DIR)
   message(FATAL_ERROR "run_script.cmake needs BRAZZO and SAVE_DIR")
 endif()

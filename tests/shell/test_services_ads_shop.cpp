@@ -10,7 +10,9 @@
 
 #include "kitchen/services.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
@@ -54,6 +56,7 @@ class AdsRun {
  public:
   explicit AdsRun(bool startService = true) {
     Preferences::reset();
+    platform::localServices().reset();
     engine.emplace(&store);
     ads = engine->createObject("AdsManager").addComponent<AdsManager>();
     analytics = engine->createObject("AnalyticEvents").addComponent<AnalyticEvents>();
@@ -66,6 +69,7 @@ class AdsRun {
   ~AdsRun() {
     engine.reset();
     Preferences::reset();
+    platform::localServices().reset();
   }
   // Runs until `seconds` of real time have passed since the engine started.
   void advanceTo(double seconds) { engine->advance(seconds - engine->unscaledTime()); }
@@ -232,7 +236,7 @@ TEST(AdsManagerTest, AConsentAskedByTheServiceStopsTheGameUntilThePopUpIsAccepte
   GameObject& menu = run.engine->createObject("MainMenu");
   AdsManager::setMainMenuAcceptance(*menu.addComponent<platform::Component>(),
                                     [&] { ++menuAccepted; });
-  run.ads->simulatedConsentState = AdsManager::ConsentDialogState::Applies;
+  platform::localServices().set("consent", "applies");
   run.ads->StartMAx();
   run.engine->advance(1);
   EXPECT_EQ(run.engine->timeScale(), 0);
@@ -256,6 +260,38 @@ TEST(AdsManagerTest, AConsentAskedByTheServiceStopsTheGameUntilThePopUpIsAccepte
   run.ads->GDPRPopupAccepted();
   EXPECT_EQ(menuAccepted, 1);
   EXPECT_TRUE(platform::logContains("Ad consent accepted with no main menu to go on"));
+}
+
+TEST(AdsManagerTest, TheConsentQuestionComesFromTheSwitchboardOrTheEditor) {
+  struct Case {
+    const char* consent;
+    bool editor;
+    bool waits;
+  };
+  const std::vector<Case> cases = {
+      {"does-not-apply", false, false},
+      {"applies", false, true},
+      {"not-determined", false, false},
+      {"does-not-apply", true, true},  // the editor always asks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.consent) + (c.editor ? " in the editor" : ""));
+    AdsRun run(false);
+    platform::localServices().set("consent", c.consent);
+    platform::device().editor = c.editor;
+    bool asked = false;
+    GameObject& menu = run.engine->createObject("MainMenu");
+    AdsManager::setMainMenuAcceptance(
+        *menu.addComponent<platform::Component>(), [] {}, [&] { asked = true; });
+    run.ads->StartMAx();
+    run.engine->advance(1);
+    platform::device().editor = false;
+    EXPECT_EQ(run.ads->gdprChecking, c.waits);
+    EXPECT_EQ(asked, c.waits);
+    EXPECT_EQ(run.engine->timeScale(), c.waits ? 0 : 1);
+    EXPECT_EQ(Preferences::Instance().gdpr_accepted,
+              std::string(c.consent) == "does-not-apply" && !c.editor ? 1 : 0);
+  }
 }
 
 TEST(AdsManagerTest, OutsideTheConsentZoneConsentIsRecordedInMemoryOnly) {

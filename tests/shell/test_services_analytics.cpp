@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "kitchen/services.h"
 #include "platform/clock.h"
+#include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -128,7 +130,7 @@ TEST_F(AnalyticsTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTheEventsGoOn) {
   EXPECT_EQ(analytics.recordedEvents().size(), 2u);
   int complaints = 0;
   for (const std::string& line : platform::logHistory())
-    if (line.find("Analytics: cannot write") != std::string::npos) ++complaints;
+    if (line.find("Cannot write ") != std::string::npos) ++complaints;
   EXPECT_EQ(complaints, 1);
   fs::remove_all(dir);
 }
@@ -200,8 +202,88 @@ TEST_F(AnalyticsTest, AnUnavailableServiceIsLoggedAndItsEventsAreLost) {
       platform::logContains("Could not resolve all Firebase dependencies: UnavailableMissing"));
   EXPECT_FALSE(platform::logContains("Fetching data..."));  // the remote configuration stays off
   analytics->LogRewarded_20thEvent();
+  analytics->LogEvent("lvl_passed", "level_no", 3);  // the service is off: lost too
   using P = std::pair<std::string, std::string>;
   EXPECT_EQ(sinksAndNames(*analytics), (std::vector<P>{{"engine", "20th_rewarded"}}));
+}
+
+// Every operation of the front with the service ready: what reaches each sink, in order, with
+// its parameters; in the editor the engine's analytics hears of rewarded videos only.
+TEST_F(AnalyticsTest, EachOperationSendsItsEventToItsSinks) {
+  struct Case {
+    const char* what;
+    std::function<void(AnalyticEvents&)> send;
+    std::vector<std::string> lines;        // sink name params
+    std::vector<std::string> editorLines;  // the same in the editor
+  };
+  const std::vector<Case> cases = {
+      {"interstitial",
+       [](AnalyticEvents& a) { a.LogAd_interstitial_shownEvent(); },
+       {R"(service ad_interstitial_shown {"placement":"level_up"})",
+        R"(engine ad_interstitial_shown {"placement":"level_up"})"},
+       {R"(service ad_interstitial_shown {"placement":"level_up"})"}},
+      {"rewarded video",
+       [](AnalyticEvents& a) { a.LogAd_rewarded_shownEvent("Coins"); },
+       {R"(service ad_rewarded_shown {"placement":"Coins"})"},
+       {R"(service ad_rewarded_shown {"placement":"Coins"})",
+        R"(engine ad_rewarded_shown_Editor {"placement":"Coins"})"}},
+      {"launch",
+       [](AnalyticEvents& a) { a.LogApp_LaunchEvent(); },
+       {"service app_launch {}", "engine app_launch {}"},
+       {"service app_launch {}"}},
+      {"quiz",
+       [](AnalyticEvents& a) { a.LogAD_QuizBytes(); },
+       {R"(service Quiz_Byte {"quiz_byte":"quizbyte"})"},
+       {R"(service Quiz_Byte {"quiz_byte":"quizbyte"})"}},
+      {"quiz answer",
+       [](AnalyticEvents& a) { a.LogAd_QuizByteResponds(4); },
+       {R"(service Quiz_Byte_response {"quiz_byte_response":4})"},
+       {R"(service Quiz_Byte_response {"quiz_byte_response":4})"}},
+      {"timed bonus",
+       [](AnalyticEvents& a) { a.Log_custom_event_with_parameters("map"); },
+       {R"(service log_timed_bonus_getEvent {"placement":"map"})"},
+       {R"(service log_timed_bonus_getEvent {"placement":"map"})"}},
+      {"timed bonus without",
+       [](AnalyticEvents& a) { a.Log_custom_event_without_parameters(); },
+       {R"(service log_timed_bonus_getEvent {"placement":""})",
+        "engine log_timed_bonus_getEvent {}"},
+       {R"(service log_timed_bonus_getEvent {"placement":""})"}},
+      {"engine only",
+       [](AnalyticEvents& a) { a.LogEngineEvent("menu_seen"); },
+       {"engine menu_seen {}"},
+       {}},
+  };
+  for (const bool editor : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (editor ? " in the editor" : ""));
+      platform::device().editor = editor;
+      Engine engine(&store);
+      AnalyticEvents& analytics = start(engine);
+      engine.runFrame();
+      c.send(analytics);
+      std::vector<std::string> lines;
+      for (const std::string& line : analytics.recordedEvents()) {
+        const Json j = Json::parse(line);
+        lines.push_back(j["sink"].get<std::string>() + " " + j["name"].get<std::string>() + " " +
+                        j["params"].dump());
+      }
+      EXPECT_EQ(lines, editor ? c.editorLines : c.lines);
+    }
+  }
+  platform::device().editor = false;
+}
+
+TEST_F(AnalyticsTest, AppStartEventsSendTheLaunchEachTimeAndTheInstallOnce) {
+  Engine engine(&store);
+  AnalyticEvents& analytics = start(engine);
+  engine.runFrame();
+  analytics.AppStartEvents();
+  analytics.AppStartEvents();
+  std::vector<std::string> services;
+  for (const auto& [sink, name] : sinksAndNames(analytics))
+    if (sink == "service") services.push_back(name);
+  EXPECT_EQ(services, (std::vector<std::string>{"app_launch", "app_install", "app_launch"}));
+  EXPECT_EQ(store.getInt("app_install", 0), 1);
 }
 
 TEST_F(AnalyticsTest, ASecondFrontGoesAwayAndTheRemoteConfigurationStartsOnce) {

@@ -10,14 +10,19 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/game_constants.h"
+#include "data/game_economy.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/random.h"
 #include "shell/analytic_events.h"
 #include "shell/firebase_ab_testing.h"
 #include "shell/preferences.h"
@@ -47,8 +52,10 @@ class RemoteConfigTest : public ::testing::Test {
     FirebaseAbTesting::serverFolder = dir;
     Preferences::reset();
     GameConstants::isEventTableActive = false;
+    platform::localServices().reset();
   }
   void TearDown() override {
+    platform::localServices().reset();
     engine.reset();
     Preferences::reset();
     FirebaseAbTesting::serverFolder.clear();
@@ -60,15 +67,21 @@ class RemoteConfigTest : public ::testing::Test {
   }
   // One launch: the remote-configuration client and the analytics front, whose dependency check
   // starts the fetch; a few frames later the fetched values are applied.
-  FirebaseAbTesting& launch() {
+  FirebaseAbTesting& launch(bool online = true) {
     engine.reset();
     Preferences::reset();
     engine.emplace(&store);
+    engine->setOnline(online);
+    platform::clearLogHistory();
     client = engine->createObject("FirebaseAbTesting").addComponent<FirebaseAbTesting>();
     engine->createObject("AnalyticEvents").addComponent<AnalyticEvents>();
-    platform::clearLogHistory();
     engine->runFrames(3);
     return *client;
+  }
+  // A start applies what an earlier start activated: the file's values show from the second.
+  FirebaseAbTesting& launchTwice() {
+    launch();
+    return launch();
   }
 
   fs::path dir;
@@ -84,7 +97,7 @@ TEST_F(RemoteConfigTest, FetchedValuesLandInMemoryAndOnlyTheExitFlagReachesTheSt
                   "can_Show_Growzee": "True", "can_show_event_play_interstitail": "false",
                   "show_exit_interstitial": "true", "lvl_play_interstitial": "0",
                   "lvl_play_interstitial_counter": "4"})");
-  launch();
+  launchTwice();
   const Preferences& p = Preferences::Instance();
   EXPECT_FALSE(p.showAdinmoAds);
   EXPECT_TRUE(p.showQuizbytesAds);  // handed over as a default only
@@ -104,8 +117,12 @@ TEST_F(RemoteConfigTest, FetchedValuesLandInMemoryAndOnlyTheExitFlagReachesTheSt
             (std::map<std::string, PrefValue>{
                 {"Hide2ndChance", 0}, {"HideGamePlayRV", 0}, {"show_exit_interstitial", 1}}));
 
-  // The next launch cannot reach the server: the exit flag stays, the rest is back to defaults.
+  // The next launch cannot reach the server: the fail-over applies what was activated before.
   fs::remove(dir / LocalRemoteConfig::kFileName);
+  launch();
+  EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 90);
+  // Without the cache too, the exit flag stays from the store and the rest is back to defaults.
+  fs::remove(dir / LocalRemoteConfig::kCacheFileName);
   launch();
   EXPECT_TRUE(Preferences::Instance().show_exit_interstitial());
   EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 60);
@@ -148,7 +165,7 @@ TEST_F(RemoteConfigTest, EachValueIsConvertedOnItsOwnAndABadOneKeepsItsSetting) 
     SCOPED_TRACE(c.json);
     // A good value beside the bad one is still applied.
     writeServer(std::string("{") + c.json + R"(, "lvl_play_interstitial_counter": "9"})");
-    launch();
+    launchTwice();
     EXPECT_EQ(c.read(Preferences::Instance()), c.expected);
     EXPECT_EQ(Preferences::Instance().lvl_play_interstitial_counter, 9);
   }
@@ -188,7 +205,7 @@ TEST_F(RemoteConfigTest, TheServerFileTunesAdsAndNothingElse) {
                   "saveDir": "/tmp", "remote-config.json": "x", "HideGamePlayRV": "true",
                   "gdpr_accepted": "1", "interstitial_first_delay": "75"})");
   store.setInt("LevelNumber", 3);
-  launch();
+  launchTwice();
   EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 75);
   EXPECT_EQ(Preferences::Instance().gdpr_accepted, 0);
   EXPECT_EQ(store.snapshot(), (std::map<std::string, PrefValue>{{"Hide2ndChance", 0},
@@ -253,6 +270,107 @@ TEST_F(RemoteConfigTest, WithoutAnalyticsTheServerIsNeverAsked) {
   engine->endBuild();
   engine->runFrames(3);
   EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 60);
+}
+
+// What each simulated outcome makes of a launch's fetch, with a good server file beside it.
+TEST_F(RemoteConfigTest, EachSimulatedOutcomeEndsTheFetchItsWay) {
+  struct Case {
+    const char* outcome;
+    bool online;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"completed", true, {"Fetch completed successfully!", "Applying_FirebaseAbTestData"}},
+      {"cancelled", true, {"Fetch canceled.", "ApplyingFirebase_FailOverValues "}},
+      {"faulted", true, {"Fetch encountered an error.", "ApplyingFirebase_FailOverValues "}},
+      {"error",
+       true,
+       {"Fetch completed successfully!", "ApplyingFirebase_FailOverValues ",
+        "Fetch failed for unknown reason"}},
+      {"throttled",
+       true,
+       {"Fetch encountered an error.", "ApplyingFirebase_FailOverValues ",
+        // an hour after the fetch, which the dependency check's answer starts a frame in
+        "Fetch throttled until 2026-12-27T11:00:00.0333333+01:00"}},
+      {"pending", true, {"Fetch completed successfully!", "Latest Fetch call still pending."}},
+      {"completed",
+       false,
+       {"Fetch encountered an error.", "ApplyingFirebase_FailOverValues ",
+        "Fetch failed for unknown reason"}},
+  };
+  writeServer(R"({"interstitial_first_delay": "75"})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + (c.online ? "" : ", offline"));
+    fs::remove(dir / LocalRemoteConfig::kCacheFileName);
+    platform::localServices().set("remote-config", c.outcome);
+    platform::localClock().set(platform::LocalDateTime::fromParts(2026, 12, 27, 10, 0, 0, 60));
+    launch(c.online);
+    std::vector<std::string> lines;
+    for (const std::string& l : platform::logHistory())
+      if (l.rfind("Fetch", 0) == 0 || l.rfind("Latest", 0) == 0 || l.rfind("Applying", 0) == 0)
+        lines.push_back(l);
+    std::vector<std::string> want = {"Fetching data..."};
+    want.insert(want.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(lines, want);
+    // Only a completed fetch is activated for the next launch.
+    EXPECT_EQ(fs::exists(dir / LocalRemoteConfig::kCacheFileName),
+              std::string(c.outcome) == "completed" && c.online);
+  }
+}
+
+TEST_F(RemoteConfigTest, ACacheThatIsNotOneIsLoggedAndTheDefaultsStay) {
+  const std::vector<std::pair<const char*, std::string>> caches = {
+      {"not JSON", R"({"interstitial_first_delay": "75")"},
+      {"a list", R"(["interstitial_first_delay", "75"])"},
+      {"too large",
+       R"({"interstitial_first_delay": "75", "pad": ")" + std::string(70000, 'x') + "\"}"},
+  };
+  platform::localServices().set("remote-config", "faulted");
+  for (const auto& [what, text] : caches) {
+    SCOPED_TRACE(what);
+    std::ofstream(dir / LocalRemoteConfig::kCacheFileName, std::ios::binary) << text;
+    launch();
+    EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 60);
+    EXPECT_TRUE(platform::logContains("Remote config cache: "));
+  }
+  // A value of another kind or a key the game does not read is left out; the rest stays.
+  std::ofstream(dir / LocalRemoteConfig::kCacheFileName, std::ios::binary)
+      << R"({"interstitial_first_delay": "75", "can_show": false, "LevelNumber": "95"})";
+  launch();
+  EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 75);
+  EXPECT_TRUE(Preferences::Instance().can_show);
+  EXPECT_TRUE(platform::logContains("Remote config cache: \"can_show\" ignored"));
+  EXPECT_FALSE(store.hasKey("LevelNumber"));
+}
+
+// The companion's operations nothing in the game calls, each on its own.
+TEST_F(RemoteConfigTest, TheCompanionsUncalledOperationsDoWhatTheySay) {
+  engine.emplace(&store);
+  engine->createObject("GameEconomy").addComponent<GameEconomy>();
+  auto* analytics = engine->createObject("AnalyticEvents").addComponent<AnalyticEvents>();
+  auto* companion =
+      engine->createObject("FirebaseInitilization").addComponent<FirebaseInitilization>();
+  engine->runFrame();
+  store.setInt(GameConstants::totalGems, 5);
+  store.setInt(GameConstants::totalCoins, 2147483600);
+  platform::clearLogHistory();
+  companion->OnMessageReceived({{"Diamonds_gift", "20"},
+                                {"coins", "100"},  // past an int: skipped
+                                {"gems", "7"},     // neither word: nothing
+                                {"moreDiamonds", "lots"},
+                                {"diamonds", "-3"}});
+  EXPECT_EQ(store.getInt(GameConstants::totalGems, 0), 22);
+  EXPECT_EQ(store.getInt(GameConstants::totalCoins, 0), 2147483600);
+  EXPECT_TRUE(platform::logContains("\"moreDiamonds\" holds no whole number"));
+
+  platform::random().seed(7);
+  companion->CustomeEvent();
+  ASSERT_GE(companion->levelnumber, 1);
+  ASSERT_LE(companion->levelnumber, 14);
+  const auto last = nlohmann::json::parse(analytics->recordedEvents().back());
+  EXPECT_EQ(last["name"], "Level_Passed");
+  EXPECT_EQ(last["params"]["Level"], "Level_Number" + std::to_string(companion->levelnumber));
+  EXPECT_EQ(last["params"]["sub_level"], "Sub Level 0");
 }
 
 }  // namespace
