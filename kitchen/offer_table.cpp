@@ -40,8 +40,24 @@ void addToValue(const StoredInt GameEconomy::*value, int amount) {
   stored.set(stored.get() + amount);
 }
 
-// Every stove step keeps the patty, steak or ribs on the stove this much longer before it burns.
-constexpr int kBurningSecondsAdded = 3;
+// The row's value and burning time, wherever the row keeps them.
+int readValue(const OfferRow& row) {
+  return row.storedValue ? row.storedValue->get() : readValue(row.value);
+}
+
+void addToValue(const OfferRow& row, int amount) {
+  if (row.storedValue)
+    row.storedValue->set(row.storedValue->get() + amount);
+  else
+    addToValue(row.value, amount);
+}
+
+void addToBurningTime(const OfferRow& row, int amount) {
+  if (row.storedBurningTime)
+    row.storedBurningTime->set(row.storedBurningTime->get() + amount);
+  else
+    addToValue(row.burningTime, amount);
+}
 
 }  // namespace
 
@@ -113,14 +129,14 @@ void RestaurantOffer::setStepValues(int step) {
   switch (row_.kind) {
     case Kind::Price:
     case Kind::Coins:
-      advantageFrom = readValue(row_.value);
+      advantageFrom = readValue(row_);
       effectFactor = row_.effect[s];
       advantageTo = advantageFrom + effectFactor;
       quantityFrom = quantityTo = 1;
       break;
     case Kind::Stove:
     case Kind::Machine:
-      advantageFrom = readValue(row_.value);
+      advantageFrom = readValue(row_);
       effectFactor = row_.effect[s];
       advantageTo = advantageFrom - effectFactor;
       quantityFrom = row_.inUseBefore + step;
@@ -153,18 +169,18 @@ void RestaurantOffer::upgradeClickedItem() {
   switch (row_.kind) {
     case Kind::Price:
       store.setInt(key_, unlockedNumber);
-      addToValue(row_.value, effectFactor);
+      addToValue(row_, effectFactor);
       break;
     case Kind::Coins:
-      addToValue(row_.value, effectFactor);
+      addToValue(row_, effectFactor);
       addToValue(row_.secondValue, effectFactor);
       store.setInt(key_, unlockedNumber);
       break;
     case Kind::Stove:
       showBadge(false);
       store.setInt(key_, unlockedNumber);
-      addToValue(row_.value, -effectFactor);
-      addToValue(row_.burningTime, kBurningSecondsAdded);
+      addToValue(row_, -effectFactor);
+      addToBurningTime(row_, row_.burningAdded + (row_.burningFollowsStep ? effectFactor : 0));
       break;
     case Kind::Plate:
       showBadge(false);
@@ -173,7 +189,7 @@ void RestaurantOffer::upgradeClickedItem() {
     case Kind::Machine:
       showBadge(false);
       store.setInt(key_, unlockedNumber);
-      addToValue(row_.value, -effectFactor);
+      addToValue(row_, -effectFactor);
       break;
   }
   updateStatusOfUpgrade();

@@ -7,8 +7,8 @@
 // that the restaurant reads when its next level starts:
 //
 //   price   -- an item's sale price goes up by the step's effect;
-//   stove   -- cooking time shorter by the step's effect (1 s), burning time 3 s longer, and one
-//              more stove in use;
+//   stove   -- cooking time shorter by the step's effect, burning time longer (3 s, or the
+//              step's effect plus the row's seconds), and one more stove in use;
 //   plate   -- one more plate in use, nothing else;
 //   machine -- making time shorter by the step's effect, and the count is the machine's level;
 //              the machine also re-skins its product's price offer with that level's picture;
@@ -53,6 +53,14 @@ struct OfferRow {
   // coffee cups). Null for the others.
   const StoredInt GameEconomy::*secondValue = nullptr;
   const StoredInt GameEconomy::*burningTime = nullptr;  // stove offers only
+  // A restaurant whose kitchen values are stored values of their own, not GameEconomy fields,
+  // names them here instead of in value and burningTime.
+  const StoredInt* storedValue = nullptr;
+  const StoredInt* storedBurningTime = nullptr;
+  // The burning time a stove step adds: burningAdded, plus the step's own effect when
+  // burningFollowsStep.
+  int burningAdded = 3;
+  bool burningFollowsStep = false;
   // Stoves, plates or machines in use before step 1 (the count the button shows first).
   int inUseBefore = 1;
   int saleLevel = -1;     // -1: no tutorial sale
@@ -94,6 +102,13 @@ struct OfferRow {
   constexpr OfferRow alsoRaising(const StoredInt GameEconomy::*second) const {
     OfferRow r = *this;
     r.secondValue = second;
+    return r;
+  }
+  // A stove step adds its own effect plus `seconds` to the burning time.
+  constexpr OfferRow burningStepPlus(int seconds) const {
+    OfferRow r = *this;
+    r.burningFollowsStep = true;
+    r.burningAdded = seconds;
     return r;
   }
   constexpr OfferRow sendsOnPurchase(std::string_view tutorialStep) const {
@@ -145,6 +160,31 @@ constexpr OfferRow coinsOffer(std::string_view key, std::array<int, 2> price,
                               const StoredInt GameEconomy::*productPrice) {
   OfferRow r = offerRow(OfferRow::Kind::Coins, key, price, effect, productPrice);
   r.keyPrefix = GameConstants::coinsUpgraded;
+  return r;
+}
+
+// The same rows over a restaurant's own stored values: `effect` is what each step adds to the
+// price or takes off the cooking or making time.
+constexpr OfferRow priceOffer(std::string_view key, std::array<int, 2> price,
+                              std::array<int, 2> effect, const StoredInt& itemPrice) {
+  OfferRow r = offerRow(OfferRow::Kind::Price, key, price, effect, nullptr);
+  r.storedValue = &itemPrice;
+  return r;
+}
+
+constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
+                              std::array<int, 2> effect, const StoredInt& cookingTime,
+                              const StoredInt& burningTime) {
+  OfferRow r = offerRow(OfferRow::Kind::Stove, key, price, effect, nullptr);
+  r.storedValue = &cookingTime;
+  r.storedBurningTime = &burningTime;
+  return r;
+}
+
+constexpr OfferRow machineOffer(std::string_view key, std::array<int, 2> price,
+                                std::array<int, 2> effect, const StoredInt& makingTime) {
+  OfferRow r = offerRow(OfferRow::Kind::Machine, key, price, effect, nullptr);
+  r.storedValue = &makingTime;
   return r;
 }
 

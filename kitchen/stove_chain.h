@@ -8,6 +8,11 @@
 //   Table1_Stove         yes      no           stored one-shot mark       1              kept
 //   Table1_Stove_New     no       yes          isTutorialLevel            1              native
 //   Table00_Stove_New    yes      yes          stored one-shot mark       0.5            native
+//   Table2_Stove         yes      no           stored one-shot mark       0.5            kept
+//
+// and in three more points, where only restaurant 2's stoves differ so far: the piece lies under
+// the stove's positionOfItem rather than the stove itself, the ring's first pop is 0.8 (not 0.3),
+// and the cooked piece's own picture takes taps again at its cook end.
 //
 // (the no-burn booster stops every variant). The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
@@ -36,11 +41,14 @@
 namespace stove_chain {
 
 struct Variant {
-  bool dropIn;           // the piece shows at dropPos (when set) and slides onto the stove
-  bool closesHint;       // taking a piece closes the tutorial hint
-  bool storedMark;       // the stored one-shot mark decides the burn (else isTutorialLevel)
-  float cookedVolume;    // the "cooked" effect
-  bool burntNativeSize;  // the burnt picture takes its native size
+  bool dropIn;                   // the piece shows at dropPos (when set) and slides onto the stove
+  bool closesHint;               // taking a piece closes the tutorial hint
+  bool storedMark;               // the stored one-shot mark decides the burn (else isTutorialLevel)
+  float cookedVolume;            // the "cooked" effect
+  bool burntNativeSize;          // the burnt picture takes its native size
+  bool pieceUnderPlace = false;  // the piece becomes positionOfItem's child, not the stove's
+  float ringFirstPop = 0.3f;     // the ring's size after its first pop
+  bool cookedTakesTaps = false;  // the cooked piece's own picture takes taps again
 };
 
 inline constexpr Variant kWithDropIn{
@@ -49,6 +57,17 @@ inline constexpr Variant kWithDropIn{
     .storedMark = true,
     .cookedVolume = 1.0f,
     .burntNativeSize = false,
+};
+
+inline constexpr Variant kWithDropInUnderPlace{
+    .dropIn = true,
+    .closesHint = false,
+    .storedMark = true,
+    .cookedVolume = 0.5f,
+    .burntNativeSize = false,
+    .pieceUnderPlace = true,
+    .ringFirstPop = 0.8f,
+    .cookedTakesTaps = true,
 };
 
 inline constexpr Variant kWithoutDropIn{
@@ -127,6 +146,13 @@ inline void readTimes(Stove& stove, const StoredInt GameEconomy::*cooking,
   stove.timeOfStoveForBurn = float((economy->*burning).get());
 }
 
+// The same for a restaurant whose times are stored values of their own (not GameEconomy fields).
+inline void readTimes(Stove& stove, const StoredInt& cooking, const StoredInt& burning,
+                      float instantCookSeconds) {
+  stove.timeOfStoveForCook = stove.isInstantCook ? instantCookSeconds : float(cooking.get());
+  stove.timeOfStoveForBurn = float(burning.get());
+}
+
 // The chain of stove base S (which has stoveManager and counterChild1Images, and with a drop-in
 // GetItemImplementationAfterDrop, the chain from the settle step on).
 template <class S, const Variant& V>
@@ -185,7 +211,8 @@ class Chain {
       return;
     }
     platform::GameObject* piece = item->gameObject();
-    piece->setParent(stove.gameObject());
+    platform::GameObject* place = V.pieceUnderPlace ? stove.positionOfItem.get() : nullptr;
+    piece->setParent(place ? place : stove.gameObject());
     if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
     ringPictures(stove, kCooking);
 
@@ -256,7 +283,7 @@ class Chain {
     if (platform::GameObject* ring = stove.timer.get()) {
       ring->setActive(true);
       platform::Sequence pop = tweens.sequence()
-                                   .append(tweens.scale(ring, 0.3f, kRingPopSeconds))
+                                   .append(tweens.scale(ring, V.ringFirstPop, kRingPopSeconds))
                                    .append(tweens.scale(ring, 0.7f, kRingPopSeconds));
       if (platform::Image* fill = ringFill(stove)) pop.append(platform::fillTo(fill, 1, seconds));
     }
@@ -292,6 +319,9 @@ class Chain {
     S* s = holding(self, held);
     if (!s) return;
     item->isCooked = true;
+    if constexpr (V.cookedTakesTaps) {
+      if (platform::Image* own = pictureOf(item->gameObject())) own->setRaycastTarget(true);
+    }
     if (auto* animator = item->gameObject()->getComponent<platform::SpriteAnimator>())
       animator->play();
 

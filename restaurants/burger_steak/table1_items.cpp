@@ -18,18 +18,16 @@ using platform::GameObject;
 using platform::Image;
 using platform::Ref;
 using stations::closeTutorialHint;
+using stations::copyCookingFields;
+using stations::copyItemFields;
 using stations::imageOn;
+using stations::playClip;
 using stations::storedLevel;
 using stations::storedPrice;
 using stations::who;
 namespace pictures = picture_lists;
 
 namespace {
-
-void playClip(GameObject* object, const std::string& clip) {
-  if (!object) return;
-  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
-}
 
 void fireLook(GameObject* object, bool on) {
   if (!object) return;
@@ -39,26 +37,6 @@ void fireLook(GameObject* object, bool on) {
     effect = object->addComponent<platform::ImageEffect>();
   }
   effect->setEffect(stations::kFireLook, on);
-}
-
-// The fields a copy carries over from its tray (designer values and what the level start set).
-void copyItemFields(const Item& from, Item& to) {
-  to.priceOfItem = from.priceOfItem;
-  to.nameOfItem = from.nameOfItem;
-  to.byDefaultUnlock = from.byDefaultUnlock;
-  to.unlockAtLevel = from.unlockAtLevel;
-  to.upgradeNumber = from.upgradeNumber;
-  to.itemInPlateImage = from.itemInPlateImage;
-  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
-  to.itemUpgradeRaw = from.itemUpgradeRaw;
-}
-
-void copyCookingFields(const CookingItem& from, CookingItem& to) {
-  copyItemFields(from, to);
-  to.imagesTransforamtion = from.imagesTransforamtion;
-  to.Upgraded0mages = from.Upgraded0mages;
-  to.Upgraded1Images = from.Upgraded1Images;
-  to.upgraded2Images = from.upgraded2Images;
 }
 
 }  // namespace
