@@ -322,7 +322,8 @@ void Table2_EloteMaker::PlayTutorial() {
 // ================================================================ the juicer
 
 void Table2_JuicerMachine::start() {
-  startMaker();
+  isStarted = true;
+  if (isSetUp) startMaker();
 }
 
 void Table2_JuicerMachine::setTime() {
@@ -352,4 +353,6 @@ void Table2_JuicerMachine::endRun() {
 
 void Table2_JuicerMachine::upgradeItem() {
   machineLevel(*this, C::upgradeTable2_OrangeJuiceMaker);
+  isSetUp = true;
+  if (isStarted) startMaker();
 }

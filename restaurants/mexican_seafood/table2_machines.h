@@ -190,11 +190,17 @@ class Table2_JuicerMachine : public Maker {
   platform::Ref<platform::ParticleSystem> currentPouring;  // not played
   // ---- Run state.
   platform::CoroutineHandle fillCoutine;  // never started; a run stops it
+  bool isStarted = false;
+  bool isSetUp = false;
 
-  void start() override;  // a run
+  // The first run comes once the juicer has started and the level's start has set it up,
+  // whichever is later: a run before the set-up would make no juice, and with none served the
+  // juicer would never run again that level.
+  void start() override;
   // Nothing while working or locked; else a run of timeToMake seconds.
   void startMaker() override;
-  // Level = the stored juicer level: machine picture, copies = level + 1, the template's set-up.
+  // Level = the stored juicer level: machine picture, copies = level + 1, the template's set-up;
+  // then the first run, when the juicer has started.
   void upgradeItem() override;
   // timeToMake: 0 under the instant booster, else the stored juicer time.
   void setTime();

@@ -262,6 +262,9 @@ void Table2_PlateManager::placeCookingItemInPlate(Ref<KitchenPiece> item) {
 
 void Table2_PlateManager::vegetablesOnto(Table2BBQ_Plates& plate, Ref<KitchenPiece> item) {
   auto* vegetables = pieceAs<Table2_BBQ_Vegetables>(item);
+  // Tapped while still on their way to the holder: the trip ends here, or its end would take them
+  // off the plate again.
+  engine().tweens().kill(vegetables->gameObject());
   PlayTurorialForBBQ();
   if (Table2_VegetableHolder* holder = vegetables->vegetableHolder.get()) holder->isFree = true;
   if (Image* picture = pictures::imageOf(vegetables->gameObject()->firstChild())) {
