@@ -7,6 +7,7 @@
 #include "data/game_economy.h"
 #include "data/products_game.h"
 #include "kitchen/picture_lists.h"
+#include "kitchen/plate_helpers.h"
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
 #include "kitchen/tapping_items.h"
@@ -61,40 +62,15 @@ void Table2_Plate::findId() {
 }
 
 void Table2_Plate::serveOrder() {
-  if (!isMainItemPlaced) return;
-  if (PlateManager* manager = plateManager.get()) {
-    manager->clickedOnPlate(this);
-    return;
-  }
-  platform::log(who(*this) + ": no plate manager, not served");
+  stations::serveThroughManager(*this, plateManager.get());
 }
 
 void Table2_Plate::increaseDoubleTapCounter() {
-  doubleTap += 1;
-  if (doubleTap > 1) {
-    PlateManager* manager = plateManager.get();
-    if (manager) {
-      services::SoundManager::get().trashSound(1);
-      // The plate takes taps again when it is freed.
-      noTaps(gameObject());
-      manager->trashItem(this);
-      if (const GameEconomy* economy = GameEconomy::instance)
-        manager->itemIsInBin(economy->binStatusNumber);
-    } else {
-      // Without the manager nothing would bring the plate back: keep it as it is.
-      platform::log(who(*this) + ": no plate manager, not thrown away");
-    }
-  }
-  stopDoubleTapCoroutine();
-  startDoubleTapCoroutine();
+  stations::countUnmatchedTap(*this, plateManager.get());
 }
 
 void Table2_Plate::upgradeItems() {
-  if (platform::prefs().getInt(countKey(), 0) >= unlockedNumber) {
-    isLocked = false;
-    if (GameObject* parent = gameObject()->parent()) parent->setActive(true);
-  }
-  nameOfItem = std::string(ownId());
+  stations::unlockPlateByCount(*this, countKey(), ownId());
 }
 
 void Table2_Plate::placeMain(Ref<KitchenPiece> item, int siblingPlace, bool onTop) {
