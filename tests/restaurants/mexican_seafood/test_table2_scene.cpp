@@ -24,8 +24,8 @@ using GC = GameConstants;
 namespace {
 
 constexpr const char* kCookedTaco = "Kitchen/Taco Stove/Place/Taco Tray";
-constexpr double kTacoDone = 9.8;  // drop-in 0.5 s, settle 0.2 s, 9 s of cooking
-constexpr double kBBQDone = 8.8;   // the barbecue times: 8 s of cooking
+constexpr double kTacoDone = 9.8;  // drop-in 0.3 s, settle 0.2 s, 9 s of cooking, and a margin
+constexpr double kBBQDone = 8.8;   // the same with the barbecue's 8 s
 
 TEST_F(Table2SceneTest, LevelControllerFollowsTheDesignTable) {
   load(36);
@@ -256,6 +256,49 @@ TEST_F(Table2GrillLine, VegetablesWithNoFreeHolderBurnOnTheStove) {
   ASSERT_TRUE(runUntil([&] { return second->isBurnt; }, 8));
   tapAndWait("Kitchen/Grill Stove 1/Place/Vegetables Tray");
   EXPECT_TRUE(at<Table2_BBQ_Veg_Stove>("Kitchen/Grill Stove 1")->isFree);
+}
+
+// A juice order is one picture: the bubble lays out pictures 1 to 3 of its slot at the places
+// the scene gives for that slot, and moves the slot's served mark; a plated dish keeps the base
+// layout.
+TEST_F(Table2SceneTest, AJuiceOrderTakesItsOwnPlacesInTheBubble) {
+  load(36);
+  ASSERT_FALSE(HasFatalFailure());
+  // The second customer of level 36 orders a barbecue, then a juice.
+  ASSERT_TRUE(runUntil([&] { return waitingCustomer() != nullptr; }, 5));
+  auto* first = dynamic_cast<Table2Customer*>(waitingCustomer());
+  ASSERT_NE(first, nullptr);
+  first->orderId = {"T2_B1", "T2_D1"};
+  first->loadOrders();
+  GameObject* dish = first->orders[0].get();
+  GameObject* juice = first->orders[1].get();
+  for (size_t k = 0; k < 3; ++k) {
+    const platform::Vec3 place = first->Order2Position[k]->position();
+    const platform::Vec3 picture = juice->child(k + 1)->position();
+    EXPECT_FLOAT_EQ(picture.x, place.x) << k;
+    EXPECT_FLOAT_EQ(picture.y, place.y) << k;
+    const platform::Vec3 base = dish->child(k + 1)->position();
+    const platform::Vec3 unused = first->Order1Position[k]->position();
+    EXPECT_FALSE(base.x == unused.x && base.y == unused.y) << k;
+  }
+  EXPECT_FLOAT_EQ(juice->child(5)->localPosition().x, 35);
+  EXPECT_FLOAT_EQ(juice->child(5)->localPosition().y, -3.5f);
+  EXPECT_EQ(first->currentPositionList, first->Order2Position);
+}
+
+// The stove's ring pops to 0.8 (then 0.7) as the piece starts cooking under the stove's place.
+TEST_F(Table2SceneTest, TheRingPopsToEightTenthsAndThePieceCooksUnderThePlace) {
+  load(41, {}, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  tapAndWait("Kitchen/Taco Tray", 0.3 + 0.2 + 0.2);  // drop-in, settle, then the first pop
+  GameObject* ring = object("Kitchen/Taco Stove/Ring");
+  EXPECT_NEAR(ring->localScale().x, 0.8f, 0.02f);
+  engine.runFrames(int(0.2 * platform::Engine::kFrameRate));
+  EXPECT_NEAR(ring->localScale().x, 0.7f, 0.02f);
+  auto* piece = at<Table2_Taco>(kCookedTaco);
+  ASSERT_NE(piece, nullptr);
+  ASSERT_TRUE(runUntil([&] { return piece->isCooked; }, 10));
+  EXPECT_TRUE(piece->gameObject()->getComponent<platform::Image>()->raycastTarget());
 }
 
 // ---------------------------------------------------------------- stored levels out of range
