@@ -316,6 +316,7 @@ void LevelSceneKit::wireTutorial(Tutorial& tutorial, GameObject& o) {
   tutorial.table = table_;
   tutorial.pauseButton = pauseButton_;
   for (const std::string& name : v.objects) tutorial.objectsForTutorial.emplace_back(named(name));
+  tutorial.sharedStepObjects = v.shared;
   GameObject& bar = object("DialogueBar", &o, v.dialogueBarRight);
   bar.setActive(false);
   tutorial.dialogueBar = &bar;

@@ -23,6 +23,7 @@
 #include "kitchen/serving.h"
 #include "kitchen/stove.h"
 #include "kitchen/tapping_items.h"
+#include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/ui.h"
@@ -78,6 +79,9 @@ struct LevelSceneValues {
   struct Hints {
     // The tutorial's objects by the index its hints use, found by name among the built objects.
     std::vector<std::string> objects;
+    // Where in that list the steps every restaurant shares point (cupcake, boosters, candy, pause
+    // button, side target).
+    Tutorial::SharedStepObjects shared;
     platform::Vec3 dialogueBarRight;
     platform::Vec3 dialogueBarLeft;
   } tutorial;

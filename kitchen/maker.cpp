@@ -53,6 +53,23 @@ void Maker::DoActiveItems() {
 
 // ---------------------------------------------------------------- MakerManager
 
+void Maker::startByItself() {
+  waitsForUnlock_ = isLocked;
+  if (!isLocked) startMaker();
+}
+
+void Maker::afterLevelStart() {
+  if (!waitsForUnlock_ || isLocked) return;
+  waitsForUnlock_ = false;
+  startMaker();
+}
+
+void MakerManager::afterLevelStart() {
+  for (const auto& maker : makers) {
+    if (auto* m = maker.get()) m->afterLevelStart();
+  }
+}
+
 void MakerManager::upgradeMakers() {
   for (const auto& maker : makers) {
     if (auto* m = maker.get()) m->upgradeItem();

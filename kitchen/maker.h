@@ -53,7 +53,19 @@ class Maker : public platform::Component {
   virtual void DoActiveItems();
   virtual void PlayTutorial() {}
 
+  // ---- Machines that start by themselves (drink machines, juicers, ice-cream machines).
+  // Called from the machine's start(): the first run begins now, or, while the machine is still
+  // locked, once the level start unlocks it (the level start may run before or after the
+  // machine's own start, depending on the order of the scene's objects).
+  void startByItself();
+  // The level start has applied every upgrade and unlock: a machine that found itself locked
+  // when it started and is now unlocked begins its first run.
+  virtual void afterLevelStart();
+
   std::string_view typeName() const override { return "Maker"; }
+
+ private:
+  bool waitsForUnlock_ = false;
 };
 
 class MakerManager : public platform::Component {
@@ -64,6 +76,7 @@ class MakerManager : public platform::Component {
 
   // ---- Virtual operations.
   virtual void upgradeMakers();  // upgradeItem of every machine
+  void afterLevelStart();        // afterLevelStart of every machine
   virtual void stopGame();
   virtual void resumeGame();
   // A finished product to the holders, through the table.

@@ -15,48 +15,23 @@ namespace {
 
 using Kind = OfferRow::Kind;
 
-int storedLevelNumber() {
-  return platform::prefs().getInt(GameConstants::levelNumber, 0);
-}
-
 // The stored kitchen value an offer reads and changes. The game economy object lives for the
-// whole run; without it (a broken scene) the value reads 0 and is not written.
-int readValue(const StoredInt GameEconomy::*value) {
-  if (!value) return 0;
-  if (!GameEconomy::instance) {
-    platform::log("Upgrade offer: no game economy object to read from");
-    return 0;
-  }
-  return (GameEconomy::instance->*value).get();
+// whole run; without it (a broken scene) its properties read 0 and are not written. The nested
+// value tables need no object.
+const StoredInt* storedOf(const KitchenValue& value, const char* missing) {
+  if (value.lacksEconomy()) platform::log(missing);
+  return value.stored();
 }
 
-void addToValue(const StoredInt GameEconomy::*value, int amount) {
-  if (!value) return;
-  if (!GameEconomy::instance) {
-    platform::log("Upgrade offer: no game economy object, the upgrade's effect is lost");
-    return;
-  }
-  const StoredInt& stored = GameEconomy::instance->*value;
-  stored.set(stored.get() + amount);
+int readValue(const KitchenValue& value) {
+  const StoredInt* stored = storedOf(value, "Upgrade offer: no game economy object to read from");
+  return stored ? stored->get() : 0;
 }
 
-// The row's value and burning time, wherever the row keeps them.
-int readValue(const OfferRow& row) {
-  return row.storedValue ? row.storedValue->get() : readValue(row.value);
-}
-
-void addToValue(const OfferRow& row, int amount) {
-  if (row.storedValue)
-    row.storedValue->set(row.storedValue->get() + amount);
-  else
-    addToValue(row.value, amount);
-}
-
-void addToBurningTime(const OfferRow& row, int amount) {
-  if (row.storedBurningTime)
-    row.storedBurningTime->set(row.storedBurningTime->get() + amount);
-  else
-    addToValue(row.burningTime, amount);
+void addToValue(const KitchenValue& value, int amount) {
+  const StoredInt* stored =
+      storedOf(value, "Upgrade offer: no game economy object, the upgrade's effect is lost");
+  if (stored) stored->set(stored->get() + amount);
 }
 
 }  // namespace
@@ -76,6 +51,12 @@ void RestaurantOffer::start() {
   updateStatusOfUpgrade();
 }
 
+int RestaurantOffer::storedProgress() const {
+  if (!row_.onEventMapProgress) return platform::prefs().getInt(GameConstants::levelNumber, 0);
+  return platform::prefs().getInt(
+      std::string(GameConstants::levelNumber) + std::string(GameConstants::events), 0);
+}
+
 int RestaurantOffer::storedStep() const {
   return platform::prefs().getInt(key_, 0);
 }
@@ -85,7 +66,7 @@ void RestaurantOffer::log(const std::string& what) const {
 }
 
 void RestaurantOffer::updateStatusOfUpgrade() {
-  if (storedLevelNumber() <= row_.opensAbove) {
+  if (storedProgress() <= row_.opensAbove) {
     unlockLevelNumber = row_.unlockLevelShown;
     lockUpgradeHandling();
     return;
@@ -98,7 +79,7 @@ void RestaurantOffer::updateStatusOfUpgrade() {
       setStepValues(0);
       if (row_.saleLevel >= 0) {
         // The tutorial sale: only on its level, only while step 1 is unbought.
-        const bool onSale = storedLevelNumber() == row_.saleLevel;
+        const bool onSale = storedProgress() == row_.saleLevel;
         if (onSale) priceOfUpgrade = tutorialSalePrice();
         showBadge(onSale);
       }
@@ -129,14 +110,14 @@ void RestaurantOffer::setStepValues(int step) {
   switch (row_.kind) {
     case Kind::Price:
     case Kind::Coins:
-      advantageFrom = readValue(row_);
+      advantageFrom = readValue(row_.value);
       effectFactor = row_.effect[s];
       advantageTo = advantageFrom + effectFactor;
       quantityFrom = quantityTo = 1;
       break;
     case Kind::Stove:
     case Kind::Machine:
-      advantageFrom = readValue(row_);
+      advantageFrom = readValue(row_.value);
       effectFactor = row_.effect[s];
       advantageTo = advantageFrom - effectFactor;
       quantityFrom = row_.inUseBefore + step;
@@ -169,18 +150,18 @@ void RestaurantOffer::upgradeClickedItem() {
   switch (row_.kind) {
     case Kind::Price:
       store.setInt(key_, unlockedNumber);
-      addToValue(row_, effectFactor);
+      addToValue(row_.value, effectFactor);
       break;
     case Kind::Coins:
-      addToValue(row_, effectFactor);
+      addToValue(row_.value, effectFactor);
       addToValue(row_.secondValue, effectFactor);
       store.setInt(key_, unlockedNumber);
       break;
     case Kind::Stove:
       showBadge(false);
       store.setInt(key_, unlockedNumber);
-      addToValue(row_, -effectFactor);
-      addToBurningTime(row_, row_.burningAdded + (row_.burningFollowsStep ? effectFactor : 0));
+      addToValue(row_.value, -effectFactor);
+      addToValue(row_.burningTime, row_.burningAdded[unlockedNumber >= 2 ? 1 : 0]);
       break;
     case Kind::Plate:
       showBadge(false);
@@ -189,7 +170,7 @@ void RestaurantOffer::upgradeClickedItem() {
     case Kind::Machine:
       showBadge(false);
       store.setInt(key_, unlockedNumber);
-      addToValue(row_, -effectFactor);
+      addToValue(row_.value, -effectFactor);
       break;
   }
   updateStatusOfUpgrade();
@@ -215,7 +196,7 @@ const std::string* RestaurantOffer::productPicture(const std::vector<std::string
     return nullptr;
   }
   current = pictures[size_t(level)];
-  return level == 0 ? nullptr : &current;
+  return level < row_.firstPushedLevel ? nullptr : &current;
 }
 
 void RestaurantOffer::showBadge(bool on) {

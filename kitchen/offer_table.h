@@ -1,5 +1,5 @@
 #pragma once
-// The upgrade-offer pattern of the burger and steak restaurants, driven by one row per offer.
+// The upgrade-offer pattern every restaurant shares, driven by one row per offer.
 //
 // Every offer has two paid steps. Its state is one stored step count under its own key: absent or
 // 0 offers step 1, 1 offers step 2, 2 is complete (any other value leaves the button as the scene
@@ -7,15 +7,17 @@
 // that the restaurant reads when its next level starts:
 //
 //   price   -- an item's sale price goes up by the step's effect;
-//   stove   -- cooking time shorter by the step's effect, burning time longer (3 s, or the
-//              step's effect plus the row's seconds), and one more stove in use;
+//   stove   -- cooking time shorter by the step's effect, burning time longer by the row's burn
+//              step (3 s unless the row says otherwise), and one more stove in use;
 //   plate   -- one more plate in use, nothing else;
 //   machine -- making time shorter by the step's effect, and the count is the machine's level;
-//              the machine also re-skins its product's price offer with that level's picture;
+//              the machine also re-skins its product's price offer with that level's picture
+//              (from level 1 on, or at every level where the row says so);
 //   coins   -- the price of a machine's product goes up by the step's effect.
 //
-// An offer is open while the stored highest completed map level ("LevelNumber") is above its
-// opening value; otherwise it shows the lock with its unlock level. Offers with a tutorial sale
+// An offer is open while the stored highest completed map level ("LevelNumber", or its event-map
+// twin for an event restaurant's offers) is above its opening value; otherwise it shows the lock
+// with its unlock level. Offers with a tutorial sale
 // show their badge on the sale level while step 1 is still unbought, and step 1 then costs what
 // leaves the player K coins -- never less than nothing (the map takes the price as it stands, so a
 // price below 0 would pay the player) and never more than the normal price (a "sale" dearer than
@@ -32,6 +34,7 @@
 #include "data/game_constants.h"
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/kitchen_value.h"
 #include "kitchen/upgrade_items.h"
 #include "platform/object.h"
 
@@ -48,19 +51,19 @@ struct OfferRow {
   std::array<int, 2> effect{};
   // The stored value the step changes and the button shows: the price (price and coins offers),
   // the cooking time (stove) or the making time (machine). Null for the plate offers.
-  const StoredInt GameEconomy::*value = nullptr;
+  KitchenValue value;
   // A second stored value the step raises by the same effect (the burger drink price offer's
   // coffee cups). Null for the others.
-  const StoredInt GameEconomy::*secondValue = nullptr;
-  const StoredInt GameEconomy::*burningTime = nullptr;  // stove offers only
-  // A restaurant whose kitchen values are stored values of their own, not GameEconomy fields,
-  // names them here instead of in value and burningTime.
-  const StoredInt* storedValue = nullptr;
-  const StoredInt* storedBurningTime = nullptr;
-  // The burning time a stove step adds: burningAdded, plus the step's own effect when
-  // burningFollowsStep.
-  int burningAdded = 3;
-  bool burningFollowsStep = false;
+  KitchenValue secondValue;
+  KitchenValue burningTime;  // stove offers only
+  // The seconds each stove step adds to the burning time.
+  std::array<int, 2> burningAdded{3, 3};
+  // The stored progress that opens the offer: the main map's, or the event map's ("LevelNumber"
+  // with "EventTable" joined in).
+  bool onEventMapProgress = false;
+  // The first machine level whose product picture goes to the product's price offer: 1, or 0
+  // for a machine that re-skins it at every level.
+  int firstPushedLevel = 1;
   // Stoves, plates or machines in use before step 1 (the count the button shows first).
   int inUseBefore = 1;
   int saleLevel = -1;     // -1: no tutorial sale
@@ -76,6 +79,24 @@ struct OfferRow {
     OfferRow r = *this;
     r.opensAbove = above;
     r.unlockLevelShown = levelShown;
+    return r;
+  }
+  // Open once "LevelNumber" is at least shown - 1, as the player reaches the level it shows.
+  constexpr OfferRow opensAt(int levelShown) const { return opens(levelShown - 2, levelShown); }
+  // Burning time longer by the step's effect plus `extraSeconds` at each step.
+  constexpr OfferRow burnsStepPlus(int extraSeconds) const {
+    OfferRow r = *this;
+    r.burningAdded = {effect[0] + extraSeconds, effect[1] + extraSeconds};
+    return r;
+  }
+  constexpr OfferRow onEventMap() const {
+    OfferRow r = *this;
+    r.onEventMapProgress = true;
+    return r;
+  }
+  constexpr OfferRow pushesPictureAtEveryLevel() const {
+    OfferRow r = *this;
+    r.firstPushedLevel = 0;
     return r;
   }
   constexpr OfferRow onSale(int level, int coinsKept) const {
@@ -99,16 +120,9 @@ struct OfferRow {
     r.inUseBefore = count;
     return r;
   }
-  constexpr OfferRow alsoRaising(const StoredInt GameEconomy::*second) const {
+  constexpr OfferRow alsoRaising(KitchenValue second) const {
     OfferRow r = *this;
     r.secondValue = second;
-    return r;
-  }
-  // A stove step adds its own effect plus `seconds` to the burning time.
-  constexpr OfferRow burningStepPlus(int seconds) const {
-    OfferRow r = *this;
-    r.burningFollowsStep = true;
-    r.burningAdded = seconds;
     return r;
   }
   constexpr OfferRow sendsOnPurchase(std::string_view tutorialStep) const {
@@ -120,7 +134,7 @@ struct OfferRow {
 
 // The rows of each kind; prices in coins, times in seconds.
 constexpr OfferRow offerRow(OfferRow::Kind kind, std::string_view key, std::array<int, 2> price,
-                            std::array<int, 2> effect, const StoredInt GameEconomy::*value) {
+                            std::array<int, 2> effect, KitchenValue value) {
   OfferRow r;
   r.kind = kind;
   r.key = key;
@@ -131,60 +145,39 @@ constexpr OfferRow offerRow(OfferRow::Kind kind, std::string_view key, std::arra
 }
 
 constexpr OfferRow priceOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect, const StoredInt GameEconomy::*itemPrice) {
+                              std::array<int, 2> effect, KitchenValue itemPrice) {
   return offerRow(OfferRow::Kind::Price, key, price, effect, itemPrice);
 }
 
-// Cooking 1 s shorter at each step.
+// Cooking shorter by `effect` at each step.
 constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
-                              const StoredInt GameEconomy::*cookingTime,
-                              const StoredInt GameEconomy::*burningTime) {
-  OfferRow r = offerRow(OfferRow::Kind::Stove, key, price, {1, 1}, cookingTime);
+                              std::array<int, 2> effect, KitchenValue cookingTime,
+                              KitchenValue burningTime) {
+  OfferRow r = offerRow(OfferRow::Kind::Stove, key, price, effect, cookingTime);
   r.burningTime = burningTime;
   return r;
 }
 
+// Cooking 1 s shorter at each step.
+constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
+                              KitchenValue cookingTime, KitchenValue burningTime) {
+  return stoveOffer(key, price, {1, 1}, cookingTime, burningTime);
+}
+
 constexpr OfferRow plateOffer(std::string_view key, std::array<int, 2> price) {
-  return offerRow(OfferRow::Kind::Plate, key, price, {}, nullptr);
+  return offerRow(OfferRow::Kind::Plate, key, price, {}, KitchenValue{});
 }
 
 constexpr OfferRow machineOffer(std::string_view key, std::array<int, 2> price,
-                                std::array<int, 2> effect,
-                                const StoredInt GameEconomy::*makingTime) {
+                                std::array<int, 2> effect, KitchenValue makingTime) {
   return offerRow(OfferRow::Kind::Machine, key, price, effect, makingTime);
 }
 
 // The price of a machine's product; its step count is kept under "COINS_UPGRADED_" + the key.
 constexpr OfferRow coinsOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect,
-                              const StoredInt GameEconomy::*productPrice) {
+                              std::array<int, 2> effect, KitchenValue productPrice) {
   OfferRow r = offerRow(OfferRow::Kind::Coins, key, price, effect, productPrice);
   r.keyPrefix = GameConstants::coinsUpgraded;
-  return r;
-}
-
-// The same rows over a restaurant's own stored values: `effect` is what each step adds to the
-// price or takes off the cooking or making time.
-constexpr OfferRow priceOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect, const StoredInt& itemPrice) {
-  OfferRow r = offerRow(OfferRow::Kind::Price, key, price, effect, nullptr);
-  r.storedValue = &itemPrice;
-  return r;
-}
-
-constexpr OfferRow stoveOffer(std::string_view key, std::array<int, 2> price,
-                              std::array<int, 2> effect, const StoredInt& cookingTime,
-                              const StoredInt& burningTime) {
-  OfferRow r = offerRow(OfferRow::Kind::Stove, key, price, effect, nullptr);
-  r.storedValue = &cookingTime;
-  r.storedBurningTime = &burningTime;
-  return r;
-}
-
-constexpr OfferRow machineOffer(std::string_view key, std::array<int, 2> price,
-                                std::array<int, 2> effect, const StoredInt& makingTime) {
-  OfferRow r = offerRow(OfferRow::Kind::Machine, key, price, effect, nullptr);
-  r.storedValue = &makingTime;
   return r;
 }
 
@@ -220,12 +213,13 @@ class RestaurantOffer : public UpgradeItems {
   // The offer's order pictures by step, or null for an offer without them.
   virtual const std::vector<std::string>* orderPictures() const { return nullptr; }
   // Machine offers: the product picture of machine level `level` becomes the current one and,
-  // at levels 1 and 2, goes to the product's price offer. Nothing for the others.
+  // from the row's first pushed level on, goes to the product's price offer. Nothing for the
+  // others.
   virtual void pushProductPicture(int /*level*/) {}
 
   // For pushProductPicture: `pictures[level]` becomes `current`; returned for the product's
-  // price offer at levels 1 and 2, null at level 0 (it is the picture the price offer starts
-  // with) or when the scene gave no picture for that level (logged).
+  // price offer from the row's first pushed level on, null below it (level 0 is the picture the
+  // price offer starts with) or when the scene gave no picture for that level (logged).
   const std::string* productPicture(const std::vector<std::string>& pictures, int level,
                                     std::string& current) const;
   // The product's price offer takes `picture` through its re-skin operation.
@@ -243,6 +237,7 @@ class RestaurantOffer : public UpgradeItems {
   void reskin(const std::string& sprite);
 
  private:
+  int storedProgress() const;
   void setStepValues(int step);
   int tutorialSalePrice() const;
   void log(const std::string& what) const;

@@ -145,6 +145,9 @@ class TicketManager : public Service<TicketManager> {
   virtual ~TicketManager() = default;
   virtual void PlayDesTicketParticle() = 0;
   virtual void DisplayCollectedtickets() = 0;
+  // Field ticketSprite: the ticket picture the event's plates show. Stand-in (and an
+  // implementation that does not override it): "".
+  virtual std::string getTicketSprite() const { return {}; }
   static TicketManager& none();
 };
 
@@ -246,6 +249,14 @@ class SoundManager : public Service<SoundManager> {
   // them): ignored.
   virtual void powerUpActiveSound(float /*volume*/) {}
   virtual void upgradeItemSound(float /*volume*/) {}
+  // The bakery oven's door, the Asian kitchen's mixing makers, a pile of coins flying to the bar
+  // and a challenge unlocked (its volume is a whole number). Stand-in (and an implementation that
+  // does not override them): ignored.
+  virtual void ovenDoorOpenSound(float /*volume*/) {}
+  virtual void ovenDoorCloseSound(float /*volume*/) {}
+  virtual void saladMixSound(float /*volume*/) {}
+  virtual void coinsThroughSound(float /*volume*/) {}
+  virtual void AchievementUnlockSound(int /*volume*/) {}
   static SoundManager& none();
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers every station of the burger and steak restaurants uses: levels and prices read
+// Small helpers the stations of every restaurant use: levels and prices read
 // from the store, the name a component goes by in the log, order ids from the recipe book,
 // closing the tutorial hint, the picture of an object and a tween that only measures time.
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "data/game_economy.h"
 #include "data/products_game.h"
+#include "kitchen/kitchen_value.h"
 #include "kitchen/picture_lists.h"
 #include "kitchen/tapping_items.h"
 #include "kitchen/tutorial.h"
@@ -28,7 +29,7 @@ inline int storedLevel(std::string_view key) {
   return platform::prefs().getInt(key, 0);
 }
 
-// "Table1_Steak on 'Steak Tray'": how the log names a component.
+// "Table2_Taco on 'Taco Tray'": how the log names a component.
 inline std::string who(const platform::Component& c) {
   return picture_lists::describe(c.typeName(), c);
 }
@@ -40,21 +41,31 @@ inline const GameEconomy* economyFor(const platform::Component& c) {
 }
 
 // The stored price behind `price`, or `fallback` (logged) when there is no economy.
-inline int storedPrice(const StoredInt GameEconomy::*price, int fallback,
-                       const platform::Component& c) {
-  if (const GameEconomy* economy = GameEconomy::instance) return (economy->*price).get();
+inline int storedPrice(KitchenValue price, int fallback, const platform::Component& c) {
+  if (const StoredInt* stored = price.stored()) return stored->get();
   platform::log(who(c) + ": no GameEconomy, the price is kept");
   return fallback;
+}
+
+// A restaurant's lookup in the recipe book (ProductsGame::findIdsOfTable2 and the like).
+using RecipeLookup = std::string (ProductsGame::*)(const std::vector<std::string>&) const;
+
+// The order id `lookup` gives `ingredients`; without a book, `fallback` and `noBook` in the log.
+inline std::string recipeId(const std::vector<std::string>& ingredients, RecipeLookup lookup,
+                            std::string_view fallback, const std::string& noBook) {
+  if (const ProductsGame* book = ProductsGame::instance) return (book->*lookup)(ingredients);
+  platform::log(noBook);
+  return std::string(fallback);
 }
 
 // The order id the recipe book of restaurant 0 or 1 gives `ingredients`; without a book, the
 // restaurant's fallback id and `noBook` in the log.
 inline std::string recipeId(const std::vector<std::string>& ingredients, bool restaurant0,
                             const std::string& noBook) {
-  if (const ProductsGame* book = ProductsGame::instance)
-    return restaurant0 ? book->findIdsOfTable1New(ingredients) : book->findIdsOfTable1(ingredients);
-  platform::log(noBook);
-  return std::string(restaurant0 ? ProductsGame::kRestaurant0Fallback : ProductsGame::kGarbage);
+  return restaurant0 ? recipeId(ingredients, &ProductsGame::findIdsOfTable1New,
+                                ProductsGame::kRestaurant0Fallback, noBook)
+                     : recipeId(ingredients, &ProductsGame::findIdsOfTable1, ProductsGame::kGarbage,
+                                noBook);
 }
 
 inline void closeTutorialHint() {

@@ -1,20 +1,22 @@
 #pragma once
-// The cook-then-burn chain of tweens that the steak stoves and the burger patty stoves run (the
-// steps are told in table1_stoves.h), and the small stove set-ups they share.
+// The cook-then-burn chain of tweens that every restaurant's stoves run, and the small stove
+// set-ups they share.
 //
-// The stove bases run the same chain and differ only in a few points, gathered in a Variant:
+// A piece arrives (dropped in from the stove's drop point, or placed at once), settles (1.1, then
+// the stove's scaleOfItem, 0.1 s each) under its parent, cooks while the ring pops and fills over
+// the cooking time, and then, unless the burn is stopped, the ring fills again over the burning
+// time and the piece burns. The stove bases differ only in a few points, gathered in a Variant;
+// the burger and steak ones:
 //
 //   base                 drop-in  closes hint  burn stopped by            cooked volume  burnt size
 //   Table1_Stove         yes      no           stored one-shot mark       1              kept
 //   Table1_Stove_New     no       yes          isTutorialLevel            1              native
 //   Table00_Stove_New    yes      yes          stored one-shot mark       0.5            native
-//   Table2_Stove         yes      no           stored one-shot mark       0.5            kept
 //
-// and in three more points, where only restaurant 2's stoves differ so far: the piece lies under
-// the stove's positionOfItem rather than the stove itself, the ring's first pop is 0.8 (not 0.3),
-// and the cooked piece's own picture takes taps again at its cook end.
-//
-// (the no-burn booster stops every variant). The stored mark is the stove object's name +
+// and, the same for all three, the points the later kitchens set otherwise: the piece settles
+// under the stove itself with the ring brought to the front, the ring pops to 0.3 then 0.7 and
+// fills after the pops, and a burn is reported to the stove manager. (The no-burn booster stops
+// every variant.) The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
 // clears it and that piece never burns; every cook end overwrites isTutorialLevel with it.
 //
@@ -27,7 +29,9 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "kitchen/kitchen_value.h"
 #include "kitchen/services.h"
+#include "kitchen/station_helpers.h"
 #include "kitchen/stove.h"
 #include "kitchen/tapping_items.h"
 #include "kitchen/tutorial.h"
@@ -40,14 +44,22 @@
 
 namespace stove_chain {
 
+// Where a settled piece lies: under the stove (the ring is then brought in front of it), under
+// the stove's positionOfItem, or under the object the stove base names with pieceParent() (a pot's
+// content, say).
+enum class PieceParent { Stove, ItemPlace, StovesOwn };
+
 struct Variant {
-  bool dropIn;                   // the piece shows at dropPos (when set) and slides onto the stove
-  bool closesHint;               // taking a piece closes the tutorial hint
-  bool storedMark;               // the stored one-shot mark decides the burn (else isTutorialLevel)
-  float cookedVolume;            // the "cooked" effect
-  bool burntNativeSize;          // the burnt picture takes its native size
-  bool pieceUnderPlace = false;  // the piece becomes positionOfItem's child, not the stove's
-  float ringFirstPop = 0.3f;     // the ring's size after its first pop
+  bool dropIn;           // the piece shows at dropPos (when set) and slides onto the stove
+  bool closesHint;       // taking a piece closes the tutorial hint
+  bool storedMark;       // the stored one-shot mark decides the burn (else isTutorialLevel)
+  float cookedVolume;    // the "cooked" effect
+  bool burntNativeSize;  // the burnt picture takes its native size
+  PieceParent parent = PieceParent::Stove;
+  float ringFirstPop = 0.3f;  // the ring's two pops when cooking starts, 0.2 s each
+  float ringSecondPop = 0.7f;
+  bool fillAfterPops = true;     // the ring fills after its pops, or beside them
+  bool reportsBurn = true;       // a burn is reported to the stove manager (the side target)
   bool cookedTakesTaps = false;  // the cooked piece's own picture takes taps again
 };
 
@@ -57,17 +69,7 @@ inline constexpr Variant kWithDropIn{
     .storedMark = true,
     .cookedVolume = 1.0f,
     .burntNativeSize = false,
-};
-
-inline constexpr Variant kWithDropInUnderPlace{
-    .dropIn = true,
-    .closesHint = false,
-    .storedMark = true,
-    .cookedVolume = 0.5f,
-    .burntNativeSize = false,
-    .pieceUnderPlace = true,
-    .ringFirstPop = 0.8f,
-    .cookedTakesTaps = true,
+    .parent = PieceParent::Stove,
 };
 
 inline constexpr Variant kWithoutDropIn{
@@ -76,6 +78,7 @@ inline constexpr Variant kWithoutDropIn{
     .storedMark = false,
     .cookedVolume = 1.0f,
     .burntNativeSize = true,
+    .parent = PieceParent::Stove,
 };
 
 inline constexpr double kDropScaleSeconds = 0.2;
@@ -116,11 +119,7 @@ inline void showAt(const std::vector<platform::Ref<platform::GameObject>>& objec
 }
 
 // A tween that only measures time on `target` (killed with it, paused with it).
-inline platform::Tween waitOn(platform::TweenManager& tweens, platform::TweenTarget target,
-                              double seconds) {
-  return tweens.custom(
-      std::move(target), seconds, [] {}, [](float, float) {});
-}
+using stations::waitOn;
 
 // Unlocks the stove (free, lock hidden) once the stored count under `countKey` reaches its
 // unlockedNumber; returns whether it did.
@@ -134,23 +133,16 @@ inline bool unlockByCount(Stove& stove, std::string_view countKey) {
 
 // The stove's times from the store, read anew for every piece; `instantCookSeconds` under the
 // instant-cook booster.
-inline void readTimes(Stove& stove, const StoredInt GameEconomy::*cooking,
-                      const StoredInt GameEconomy::*burning, float instantCookSeconds) {
-  const GameEconomy* economy = GameEconomy::instance;
-  if (!economy) {
+inline void readTimes(Stove& stove, KitchenValue cooking, KitchenValue burning,
+                      float instantCookSeconds) {
+  const StoredInt* cook = cooking.stored();
+  const StoredInt* burn = burning.stored();
+  if (!cook || !burn) {
     platform::log("Stove " + objectName(stove) + ": no GameEconomy, the times are kept");
     return;
   }
-  stove.timeOfStoveForCook =
-      stove.isInstantCook ? instantCookSeconds : float((economy->*cooking).get());
-  stove.timeOfStoveForBurn = float((economy->*burning).get());
-}
-
-// The same for a restaurant whose times are stored values of their own (not GameEconomy fields).
-inline void readTimes(Stove& stove, const StoredInt& cooking, const StoredInt& burning,
-                      float instantCookSeconds) {
-  stove.timeOfStoveForCook = stove.isInstantCook ? instantCookSeconds : float(cooking.get());
-  stove.timeOfStoveForBurn = float(burning.get());
+  stove.timeOfStoveForCook = stove.isInstantCook ? instantCookSeconds : float(cook->get());
+  stove.timeOfStoveForBurn = float(burn->get());
 }
 
 // The chain of stove base S (which has stoveManager and counterChild1Images, and with a drop-in
@@ -211,9 +203,10 @@ class Chain {
       return;
     }
     platform::GameObject* piece = item->gameObject();
-    platform::GameObject* place = V.pieceUnderPlace ? stove.positionOfItem.get() : nullptr;
-    piece->setParent(place ? place : stove.gameObject());
-    if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
+    piece->setParent(pieceParent(stove));
+    if constexpr (V.parent == PieceParent::Stove) {
+      if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
+    }
     ringPictures(stove, kCooking);
 
     auto& tweens = stove.engine().tweens();
@@ -254,6 +247,15 @@ class Chain {
     return cooking;
   }
 
+  static platform::GameObject* pieceParent(S& stove) {
+    if constexpr (V.parent == PieceParent::ItemPlace) {
+      if (platform::GameObject* place = stove.positionOfItem.get()) return place;
+    } else if constexpr (V.parent == PieceParent::StovesOwn) {
+      if (platform::GameObject* own = stove.pieceParent()) return own;
+    }
+    return stove.gameObject();
+  }
+
   static platform::Vec3 restingPlace(const S& stove) {
     if (platform::GameObject* place = stove.positionOfItem.get()) return place->position();
     platform::log("Stove " + objectName(stove) +
@@ -284,8 +286,13 @@ class Chain {
       ring->setActive(true);
       platform::Sequence pop = tweens.sequence()
                                    .append(tweens.scale(ring, V.ringFirstPop, kRingPopSeconds))
-                                   .append(tweens.scale(ring, 0.7f, kRingPopSeconds));
-      if (platform::Image* fill = ringFill(stove)) pop.append(platform::fillTo(fill, 1, seconds));
+                                   .append(tweens.scale(ring, V.ringSecondPop, kRingPopSeconds));
+      if (platform::Image* fill = ringFill(stove)) {
+        if constexpr (V.fillAfterPops)
+          pop.append(platform::fillTo(fill, 1, seconds));
+        else
+          platform::fillTo(fill, 1, seconds);
+      }
     }
     showAt(stove.smoke, 0, true);
     showAt(stove.smoke, 1, false);
@@ -381,6 +388,7 @@ class Chain {
     item->isCooked = false;
     item->isBurnt = true;
     stove.foodBurnt();
+    if constexpr (!V.reportsBurn) return;
     const GameEconomy* economy = GameEconomy::instance;
     StoveManager* manager = stove.stoveManager.get();
     if (!economy || !manager) {

@@ -211,6 +211,8 @@ void Table::playGame() {
     store(joined(GameConstants::unlockItemsStatus, item->name()), 1);
     item->setActive(true);
   }
+  // Only now is every machine as unlocked as it will be this level.
+  if (auto* m = makerManager.get()) m->afterLevelStart();
 
   if (auto* ui = uiManager.get()) ui->ShowTargetShowingDialoug();
 

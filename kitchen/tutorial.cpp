@@ -60,25 +60,25 @@ constexpr std::array<MapStep, 15> kMapSteps = {{
     {"EventClaimBtn", C::eventClaimBtnTutorial, true, C::TutorialTextEvent[1], 16},
 }};
 
-// The in-level steps that every restaurant shares and that freeze the level while they show.
+// The in-level steps that every restaurant shares and that freeze the level while they show; each
+// points at the scene's own object for it.
+using Shared = Tutorial::SharedStepObjects;
 struct FreezingStep {
   std::string_view id;
   std::string_view text;
-  int position;
+  int Shared::*object;
 };
 
 constexpr std::array<FreezingStep, 8> kFreezingSteps = {{
-    {C::pauseButtonBoostTutorial, C::pauseButtonBoostTutorialText2, 16},
-    {C::cupCakeTurorial, C::cupCakeTutorialText, 12},
-    {C::candiesTurorial, C::candiesTutorialText, 14},
-    {C::noBurnBoosterTutorial, C::boostersTutorialTexts[1], 13},
-    {C::instantCookBoosterTutorial, C::boostersTutorialTexts[2], 13},
-    {C::doubleCoinBoosterTutorial, C::boostersTutorialTexts[3], 13},
-    {C::noAngryBoosterTutorial, C::boostersTutorialTexts[4], 13},
-    {C::autoServeBoosterTutorial, C::boostersTutorialTexts[5], 13},
+    {C::pauseButtonBoostTutorial, C::pauseButtonBoostTutorialText2, &Shared::pauseButtonBoost},
+    {C::cupCakeTurorial, C::cupCakeTutorialText, &Shared::cupCake},
+    {C::candiesTurorial, C::candiesTutorialText, &Shared::candy},
+    {C::noBurnBoosterTutorial, C::boostersTutorialTexts[1], &Shared::boosters},
+    {C::instantCookBoosterTutorial, C::boostersTutorialTexts[2], &Shared::boosters},
+    {C::doubleCoinBoosterTutorial, C::boostersTutorialTexts[3], &Shared::boosters},
+    {C::noAngryBoosterTutorial, C::boostersTutorialTexts[4], &Shared::boosters},
+    {C::autoServeBoosterTutorial, C::boostersTutorialTexts[5], &Shared::boosters},
 }};
-
-constexpr int kPauseButtonPosition = 15;
 constexpr double kFreezeAfter = 1;     // game seconds the level runs on before it stops
 constexpr double kAutoCloseAfter = 3;  // real seconds a freezing step stays up
 constexpr float kBarDrop = 300;        // how far the bar goes down under a frame in the upper half
@@ -196,7 +196,7 @@ void Tutorial::CommonTutorialForAllTables(const std::string& id) {
     if (platform::Button* pause = pauseButton.get()) pause->setInteractable(true);
     markStepShown(id);
     typeWordOnDialogueOfCharacter(std::string(C::pauseButtonBoostTutorialText1),
-                                  kPauseButtonPosition);
+                                  sharedStepObjects.pauseButton);
     hideHand(*this);
     return;
   }
@@ -204,9 +204,10 @@ void Tutorial::CommonTutorialForAllTables(const std::string& id) {
     if (step.id != id) continue;
     if (stepFlag(id) != 0) return;
     markStepShown(id);
-    typeWordOnDialogueOfCharacter(std::string(step.text), step.position);
+    const int position = sharedStepObjects.*step.object;
+    typeWordOnDialogueOfCharacter(std::string(step.text), position);
     hideHand(*this);
-    if (canShow(*this, step.position)) freezeAndAutoClose();
+    if (canShow(*this, position)) freezeAndAutoClose();
     return;
   }
 }
@@ -219,10 +220,12 @@ void Tutorial::SideTargetTutorial(const std::string& id) {
   const std::string flagKey = std::string(C::runtutorialForSideTarget) + std::to_string(n);
   if (stepFlag(flagKey) != 0) return;
   markStepShown(flagKey);
-  const int last = static_cast<int>(objectsForTutorial.size()) - 1;
-  typeWordOnDialogueOfCharacter(std::string(C::sideTargetText[static_cast<size_t>(n)]), last);
+  const int position = sharedStepObjects.sideTarget >= 0
+                           ? sharedStepObjects.sideTarget
+                           : static_cast<int>(objectsForTutorial.size()) - 1;
+  typeWordOnDialogueOfCharacter(std::string(C::sideTargetText[static_cast<size_t>(n)]), position);
   hideHand(*this);
-  if (canShow(*this, last)) freezeAndAutoClose();
+  if (canShow(*this, position)) freezeAndAutoClose();
 }
 
 int Tutorial::currentLevel() const {

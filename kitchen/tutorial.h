@@ -39,8 +39,19 @@ class Tutorial : public platform::Component {
   platform::Ref<Table> table;                // the level run (restaurant scenes)
   platform::Ref<platform::GameObject> hand;  // the pointing hand
   // The objects the steps point at, by index; each carries an Image whose taps a step switches
-  // on. The side-target steps point at the last entry.
+  // on.
   std::vector<platform::Ref<platform::GameObject>> objectsForTutorial;
+  // Where the steps every restaurant shares point, as indexes of objectsForTutorial. Each kitchen
+  // lists its own objects first, so these follow however many it has; the defaults are where the
+  // burger and steak kitchens keep them. sideTarget -1 is the last entry.
+  struct SharedStepObjects {
+    int cupCake = 12;
+    int boosters = 13;
+    int candy = 14;
+    int pauseButton = 15;       // "pauseButtonTutorial"
+    int pauseButtonBoost = 16;  // "pauseButtonBoostTutorial"
+    int sideTarget = -1;
+  } sharedStepObjects;
   platform::Ref<platform::Button> pauseButton;  // may be empty; locked while a step shows
   bool isValueTutorial = false;                 // not used
   platform::Ref<platform::GameObject> dialogueBar;

@@ -84,7 +84,7 @@ class SoundManager : public platform::Component, public services::SoundManager {
   void coinsAddSound(float volume) override;
   void coinsSubtractSound(float volume) override;
   void coinsCountSound(float volume) override;
-  void coinsThroughSound(float volume);
+  void coinsThroughSound(float volume) override;
   void clockSound(float volume);
   void customerEnterSound(float volume);
   void customerLeaveSound(float volume);
@@ -103,7 +103,7 @@ class SoundManager : public platform::Component, public services::SoundManager {
   void levelButtonAppearSound(float volume) override;
   void itemUnlockSound(float volume) override;
   void upgradeItemSound(float volume);
-  void AchievementUnlockSound(int volume);
+  void AchievementUnlockSound(int volume) override;
   void itemTapSound(float volume) override;
   void itemPickSound(float volume);
   void wrongPickSound(float volume) override;
@@ -122,11 +122,11 @@ class SoundManager : public platform::Component, public services::SoundManager {
   void pouringSound(float volume) override;
   void saucePouringSound(float volume);
   void juiceMakingSound(float volume) override;
-  void saladMixSound(float volume);
+  void saladMixSound(float volume) override;
   void machinePressSound(float volume);
   void ovenSound(float volume) override;
-  void ovenDoorOpenSound(float volume);
-  void ovenDoorCloseSound(float volume);
+  void ovenDoorOpenSound(float volume) override;
+  void ovenDoorCloseSound(float volume) override;
   void spiningSound(float volume);
   void spinStopedSound(float volume);
 

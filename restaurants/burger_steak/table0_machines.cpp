@@ -309,8 +309,7 @@ void Table0ColdDrinkMachineBase::setTime() {
 }
 
 void Table0ColdDrinkMachineBase::start() {
-  started_ = true;
-  startMaker();
+  startByItself();
 }
 
 void Table0ColdDrinkMachineBase::startMaker() {
@@ -353,16 +352,12 @@ void Table0ColdDrinkMachineBase::upgradeItem() {
   if (Image* glass = glassInMachine.get())
     pictures::show(glass, glassInMachineUpgrades, level, who(*this) + " glass");
   upgradeExtras(level);
-  const bool wasLocked = isLocked;
   if (level >= unlockNumber) {
     isLocked = false;
     gameObject()->setActive(true);
   }
   copiesToMake = kCopiesPerRun;
   if (ReadyToServeItems* product = readyToServeItem.get()) product->upgradeItem();
-  // A machine that started before the level unlocked it found itself locked and did not run;
-  // without this it would stay idle for the whole level.
-  if (started_ && wasLocked && !isLocked) startMaker();
 }
 
 void Table00_ColdDrinkMachine::upgradeExtras(int level) {

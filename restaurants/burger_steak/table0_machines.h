@@ -107,7 +107,7 @@ class Table0ColdDrinkMachineBase : public Maker {
   std::vector<std::string> glassInMachineUpgrades;  // its picture per drink machine level
 
   // ---- Engine hooks.
-  // The first run of the level (a locked machine waits for upgradeItem to unlock it).
+  // The first run of the level (a locked machine waits for the level start to unlock it).
   void start() override;
 
   // ---- Overrides.
@@ -129,7 +129,6 @@ class Table0ColdDrinkMachineBase : public Maker {
 
  private:
   void endRun();
-  bool started_ = false;  // start() has run: an unlock later in the level starts the first run
 };
 
 class Table0_ColdDrinkMachine : public Table0ColdDrinkMachineBase {

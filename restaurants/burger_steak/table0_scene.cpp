@@ -142,6 +142,12 @@ const LevelSceneValues kLevelScene = {
                         kUnlockItems[0], kUnlockItems[1], kUnlockItems[2], kUnlockItems[3],
                         kUnlockItems[4], "Fries Holder", "Chicken Holder", "CupCake",
                         "Instant cook", "Candy", "Pause Button", "Pause Button", "SideTargetIcon"},
+            .shared = {.cupCake = 12,
+                       .boosters = 13,
+                       .candy = 14,
+                       .pauseButton = 15,
+                       .pauseButtonBoost = 16,
+                       .sideTarget = -1},  // -1: the last entry
             .dialogueBarRight = {420, -300, 0},
             .dialogueBarLeft = {-420, -300, 0},
         },

@@ -24,6 +24,7 @@ constexpr stove_chain::Variant kTable00Chain{
     .storedMark = !kTable00Line.noBurnOnFirstLevel,
     .cookedVolume = kTable00Line.cookedSoundVolume,
     .burntNativeSize = true,
+    .parent = stove_chain::PieceParent::Stove,
 };
 using DropInChain = stove_chain::Chain<Table00_Stove_New, kTable00Chain>;
 

@@ -138,6 +138,12 @@ const LevelSceneValues kLevelScene = {
                         "Ribs Plate", "Cake Maker", "Cake Holder", "Juice", kUnlockItems[0],
                         kUnlockItems[1], kUnlockItems[2], kUnlockItems[3], "Instant cook", "Candy",
                         "Pause Button", "Pause Button"},
+            .shared = {.cupCake = 12,
+                       .boosters = 13,
+                       .candy = 14,
+                       .pauseButton = 15,
+                       .pauseButtonBoost = 16,
+                       .sideTarget = -1},  // -1: the last entry
             .dialogueBarRight = {420, -300, 0},
             .dialogueBarLeft = {-420, -300, 0},
         },

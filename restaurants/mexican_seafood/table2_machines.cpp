@@ -322,8 +322,7 @@ void Table2_EloteMaker::PlayTutorial() {
 // ================================================================ the juicer
 
 void Table2_JuicerMachine::start() {
-  isStarted = true;
-  if (isSetUp) startMaker();
+  startByItself();
 }
 
 void Table2_JuicerMachine::setTime() {
@@ -353,6 +352,5 @@ void Table2_JuicerMachine::endRun() {
 
 void Table2_JuicerMachine::upgradeItem() {
   machineLevel(*this, C::upgradeTable2_OrangeJuiceMaker);
-  isSetUp = true;
-  if (isStarted) startMaker();
+  isLocked = false;
 }

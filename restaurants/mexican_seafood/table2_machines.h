@@ -11,10 +11,8 @@
 //
 //   elote machine  runs on a tap; while it works its smoke plays and its bubbles show, and each
 //                  run's end on level 36 sends the elote step "T2_C1".
-//   juicer         runs when its object starts and again after each served juice (a run under
-//                  way ignores the call). The level's start (Table) must come before the juicer's
-//                  start, so that the juicer already has its level and copy count: the scene
-//                  builder adds the Table first.
+//   juicer         runs once it has started and the level's start has set it up, and again after
+//                  each served juice (a run under way ignores the call).
 //
 // Elote and juice holders of rank 0, 1, 2 open once their machine's stored level reaches that
 // rank, so a machine at level L fills holders 0 to L, as many as it makes per run. Vegetable
@@ -190,17 +188,15 @@ class Table2_JuicerMachine : public Maker {
   platform::Ref<platform::ParticleSystem> currentPouring;  // not played
   // ---- Run state.
   platform::CoroutineHandle fillCoutine;  // never started; a run stops it
-  bool isStarted = false;
-  bool isSetUp = false;
 
-  // The first run comes once the juicer has started and the level's start has set it up,
-  // whichever is later: a run before the set-up would make no juice, and with none served the
-  // juicer would never run again that level.
+  // Its first run, as soon as the level's start has set it up (startByItself): the juicer stays
+  // locked until then, since a run before the set-up would make no juice, and with none served
+  // the juicer would never run again that level.
   void start() override;
   // Nothing while working or locked; else a run of timeToMake seconds.
   void startMaker() override;
   // Level = the stored juicer level: machine picture, copies = level + 1, the template's set-up;
-  // then the first run, when the juicer has started.
+  // then it is unlocked.
   void upgradeItem() override;
   // timeToMake: 0 under the instant booster, else the stored juicer time.
   void setTime();

@@ -140,14 +140,25 @@ const LevelSceneValues kLevelScene = {
             .ownTapLayers = false,
         },
     // The objects by the index the hints use (0-14 this kitchen), then those of the steps every
-    // restaurant shares (boosters, candy and the pause button).
+    // restaurant shares (cupcake, boosters, candy and the pause button).
     .tutorial =
         {
-            .objects = {kTacoTray.name, "Taco Stove", "Taco Plate", kMixSaladTray.name,
-                        kRanchSaladTray.name, kGuacamoleTray.name, kFriedBeansTray.name,
-                        "Elote Machine", "Elote Holder", kBBQTray.name, "Grill Stove", "BBQ Plate",
-                        kVegetablesTray.name, "Vegetable Holder", "Juice Holder", "Instant cook",
-                        "Candy", "Pause Button", "Pause Button"},
+            .objects = {kTacoTray.name,       "Taco Stove",
+                        "Taco Plate",         kMixSaladTray.name,
+                        kRanchSaladTray.name, kGuacamoleTray.name,
+                        kFriedBeansTray.name, "Elote Machine",
+                        "Elote Holder",       kBBQTray.name,
+                        "Grill Stove",        "BBQ Plate",
+                        kVegetablesTray.name, "Vegetable Holder",
+                        "Juice Holder",       "CupCake",
+                        "Instant cook",       "Candy",
+                        "Pause Button",       "Pause Button"},
+            .shared = {.cupCake = 15,
+                       .boosters = 16,
+                       .candy = 17,
+                       .pauseButton = 18,
+                       .pauseButtonBoost = 19,
+                       .sideTarget = -1},  // -1: the last entry
             .dialogueBarRight = {420, -300, 0},
             .dialogueBarLeft = {-420, -300, 0},
         },
@@ -333,7 +344,7 @@ class Builder : LevelSceneKit {
     auto* juicer = o.addComponent<Table2_JuicerMachine>();
     addMakerPieces(*juicer);
     juicer->upgradeImage = perLevel("juicer");
-    juicer->isLocked = false;  // it starts itself; a locked juicer would never run
+    juicer->isLocked = true;  // until the level's start sets it up; then it starts itself
     auto* pour = object("Pouring", &o, kJuicerAt).addComponent<platform::ParticleSystem>();
     pour->setPlayOnEnable(false);
     juicer->currentPouring = pour;

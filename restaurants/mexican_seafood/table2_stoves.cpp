@@ -19,7 +19,20 @@ using C = GameConstants;
 
 namespace {
 
-using Chain = stove_chain::Chain<Table2_Stove, stove_chain::kWithDropInUnderPlace>;
+// The drop-in chain with the stored one-shot mark, the piece under the stove's place, a first
+// pop to 0.8, the cooked sound at half volume and the cooked piece taking taps again.
+inline constexpr stove_chain::Variant kTable2Chain{
+    .dropIn = true,
+    .closesHint = false,
+    .storedMark = true,
+    .cookedVolume = 0.5f,
+    .burntNativeSize = false,
+    .parent = stove_chain::PieceParent::ItemPlace,
+    .ringFirstPop = 0.8f,
+    .cookedTakesTaps = true,
+};
+
+using Chain = stove_chain::Chain<Table2_Stove, kTable2Chain>;
 
 }  // namespace
 
@@ -36,7 +49,7 @@ void Table2_Stove::GetItemImplementationAfterDrop() {
 // ---------------------------------------------------------------- Table2_TacoStove
 
 void Table2_TacoStove::setTimes() {
-  stove_chain::readTimes(*this, E::COOKING_TIME_OF_TABLE_2_TACO, E::BURNING_TIME_OF_TABLE_2_TACO,
+  stove_chain::readTimes(*this, &E::COOKING_TIME_OF_TABLE_2_TACO, &E::BURNING_TIME_OF_TABLE_2_TACO,
                          0);
 }
 
@@ -52,7 +65,8 @@ void Table2_TacoStove::playTutorial() {
 // ---------------------------------------------------------------- Table2_BBQ_Veg_Stove
 
 void Table2_BBQ_Veg_Stove::setTimes() {
-  stove_chain::readTimes(*this, E::COOKING_TIME_OF_TABLE_2_BBQ, E::BURNING_TIME_OF_TABLE_2_BBQ, 0);
+  stove_chain::readTimes(*this, &E::COOKING_TIME_OF_TABLE_2_BBQ, &E::BURNING_TIME_OF_TABLE_2_BBQ,
+                         0);
 }
 
 void Table2_BBQ_Veg_Stove::upgradeItems() {

@@ -15,59 +15,59 @@ constexpr std::array<int, 2> kUsual = {45, 50};
 // "LevelNumber" is above `above`, otherwise locked showing `shown`. The ranch salad offer opens
 // only after its own level, every other one two levels before the level it shows.
 constexpr OfferRow kTaco =
-    priceOffer(GC::upgradeTable2Taco, {700, 1350}, {4, 4}, E::PRICE_OF_TABLE_2_TACO)
+    priceOffer(GC::upgradeTable2Taco, {700, 1350}, {4, 4}, &E::PRICE_OF_TABLE_2_TACO)
         .opens(34, 36)
         .recommendedFrom(kUsual);
 constexpr OfferRow kMixSalad =
-    priceOffer(GC::upgradeTable2MixSalad, {550, 1100}, {5, 6}, E::PRICE_OF_TABLE_2_MIX_SALAD)
+    priceOffer(GC::upgradeTable2MixSalad, {550, 1100}, {5, 6}, &E::PRICE_OF_TABLE_2_MIX_SALAD)
         .opens(34, 36)
         .recommendedFrom(kUsual);
 constexpr OfferRow kFriedBeans =
-    priceOffer(GC::upgradeTable2FriedBeans, {600, 1250}, {5, 6}, E::PRICE_OF_TABLE_2_FRIED_BEANS)
+    priceOffer(GC::upgradeTable2FriedBeans, {600, 1250}, {5, 6}, &E::PRICE_OF_TABLE_2_FRIED_BEANS)
         .opens(36, 38)
         .recommendedFrom(kUsual);
 constexpr OfferRow kRanchSalad = priceOffer(GC::upgradeTable2RanhaVaggoSalad, {600, 1150}, {5, 6},
-                                            E::PRICE_OF_TABLE_2_RANHA_VAGGO_SALAD)
+                                            &E::PRICE_OF_TABLE_2_RANHA_VAGGO_SALAD)
                                      .opens(40, 40)
                                      .recommendedFrom(kUsual);
 constexpr OfferRow kGuacamole =
-    priceOffer(GC::upgradeTable2Guacamole, {650, 1250}, {5, 6}, E::PRICE_OF_TABLE_2_GUACAMOLE)
+    priceOffer(GC::upgradeTable2Guacamole, {650, 1250}, {5, 6}, &E::PRICE_OF_TABLE_2_GUACAMOLE)
         .opens(40, 42)
         .recommendedFrom(kUsual);
 constexpr OfferRow kBBQ =
-    priceOffer(GC::upgradeTable2BBQ, {600, 1250}, {5, 6}, E::PRICE_OF_TABLE_2_BBQ)
+    priceOffer(GC::upgradeTable2BBQ, {600, 1250}, {5, 6}, &E::PRICE_OF_TABLE_2_BBQ)
         .opens(34, 36)
         .recommendedFrom(kUsual);
 constexpr OfferRow kVegetables = priceOffer(GC::upgradeTable2BBQ_VegetablesUpgrades, {600, 1100},
-                                            {4, 5}, E::PRICE_OF_TABLE_2_BBQ_VEGETABLES)
+                                            {4, 5}, &E::PRICE_OF_TABLE_2_BBQ_VEGETABLES)
                                      .opens(37, 39)
                                      .recommendedFrom(kUsual);
 constexpr OfferRow kElote =
-    priceOffer(GC::upgradeTable2Elote, {700, 1300}, {5, 6}, E::PRICE_OF_TABLE_2_ELOTE)
+    priceOffer(GC::upgradeTable2Elote, {700, 1300}, {5, 6}, &E::PRICE_OF_TABLE_2_ELOTE)
         .opens(34, 36)
         .recommendedFrom(kUsual);
 constexpr OfferRow kOrangeJuice = priceOffer(GC::upgradeTable2_OrangeJuiceGlass, {600, 1350},
-                                             {6, 7}, E::PRICE_OF_TABLE_2_ORANGE_JUICE)
+                                             {6, 7}, &E::PRICE_OF_TABLE_2_ORANGE_JUICE)
                                       .opens(34, 36)
                                       .recommendedFrom(kUsual);
 constexpr OfferRow kTacoStove =
-    stoveOffer(GC::unlockTable2TacoStove, {550, 1100}, {2, 3}, E::COOKING_TIME_OF_TABLE_2_TACO,
-               E::BURNING_TIME_OF_TABLE_2_TACO)
-        .burningStepPlus(0)
+    stoveOffer(GC::unlockTable2TacoStove, {550, 1100}, {2, 3}, &E::COOKING_TIME_OF_TABLE_2_TACO,
+               &E::BURNING_TIME_OF_TABLE_2_TACO)
+        .burnsStepPlus(0)
         .opens(34, 36)
         .recommendedFrom({300, 315});
 constexpr OfferRow kGrillStove =
-    stoveOffer(GC::unlockTable2BBQStove, {500, 1100}, {2, 3}, E::COOKING_TIME_OF_TABLE_2_BBQ,
-               E::BURNING_TIME_OF_TABLE_2_BBQ)
-        .burningStepPlus(2)
+    stoveOffer(GC::unlockTable2BBQStove, {500, 1100}, {2, 3}, &E::COOKING_TIME_OF_TABLE_2_BBQ,
+               &E::BURNING_TIME_OF_TABLE_2_BBQ)
+        .burnsStepPlus(2)
         .opens(34, 36)
         .recommendedFrom(kUsual);
-constexpr OfferRow kEloteMaker =
-    machineOffer(GC::upgradeTable2_EloteMaker, {550, 1200}, {2, 3}, E::TIMER_OF_TABLE_2_ELOTE_MAKER)
-        .opens(34, 36)
-        .recommendedFrom(kUsual);
+constexpr OfferRow kEloteMaker = machineOffer(GC::upgradeTable2_EloteMaker, {550, 1200}, {2, 3},
+                                              &E::TIMER_OF_TABLE_2_ELOTE_MAKER)
+                                     .opens(34, 36)
+                                     .recommendedFrom(kUsual);
 constexpr OfferRow kJuicer = machineOffer(GC::upgradeTable2_OrangeJuiceMaker, {700, 1300}, {2, 3},
-                                          E::TIMER_OF_TABLE_2_ORANGE_JUICE_MAKER)
+                                          &E::TIMER_OF_TABLE_2_ORANGE_JUICE_MAKER)
                                  .opens(34, 36)
                                  .recommendedFrom(kUsual);
 constexpr OfferRow kTacoPlates =

@@ -1,7 +1,7 @@
 #pragma once
 // A small map scene for the restaurants' upgrade offers: offer buttons laid out as the map lays
 // them out, the map screen's purchase (the coins go first, then the offer is told), and checks
-// shared by the burger and steak offer tests.
+// shared by the restaurants' offer tests.
 #include <gtest/gtest.h>
 
 #include <array>

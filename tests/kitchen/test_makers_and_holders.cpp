@@ -780,4 +780,69 @@ TEST_F(KitchenMachines, BaseOrderPicturesLoadTheRestaurantOfTheLevel) {
   EXPECT_TRUE(book.orderImages()[1].empty());
 }
 
+// ---------------------------------------------------------------- machines that start by
+// themselves
+
+// A juicer-like machine: it runs when its object starts and unlocks once the stored machine level
+// reaches its rank. Its runs only count here.
+class SelfStartingMachine : public Maker {
+ public:
+  int runs = 0;
+  void start() override { startByItself(); }
+  void startMaker() override {
+    if (isWorking || isLocked) return;
+    isWorking = true;
+    ++runs;
+  }
+  void upgradeItem() override {
+    if (engine().prefs().getInt(kJuicerLevelKey, 0) >= unlockNumber) isLocked = false;
+  }
+};
+
+// The real level start (Table::start) and the machine's own start, in either order of the
+// scene's objects: a machine locked in the scene runs its first run once the level start unlocks
+// it, never twice, and not at all while it stays locked.
+TEST(SelfStartingMachines, ALockedMachineBeginsItsFirstRunOnceTheLevelStartUnlocksIt) {
+  struct Case {
+    const char* name;
+    bool machineFirst;  // the machine's object comes before the level run's
+    int storedLevel;
+    bool lockedInScene;
+    int runs;
+  };
+  const Case cases[] = {
+      {"machine first, unlocked by the level start", true, 1, true, 1},
+      {"level run first, unlocked by the level start", false, 1, true, 1},
+      {"machine first, still locked", true, 0, true, 0},
+      {"level run first, still locked", false, 0, true, 0},
+      {"machine first, open in the scene", true, 1, false, 1},
+      {"level run first, open in the scene", false, 1, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    engine.prefs().setInt(kJuicerLevelKey, c.storedLevel);
+    engine.beginBuild();
+    engine.createObject("GameEconomy").addComponent<GameEconomy>();
+    SelfStartingMachine* machine = nullptr;
+    auto addMachine = [&] {
+      machine = engine.createObject("Juicer").addComponent<SelfStartingMachine>();
+      machine->unlockNumber = 1;
+      machine->isLocked = c.lockedInScene;
+    };
+    if (c.machineFirst) addMachine();
+    auto* table = engine.createObject("Table").addComponent<Table>();
+    if (!c.machineFirst) addMachine();
+    auto* makers = engine.createObject("MakerManager").addComponent<MakerManager>();
+    makers->makers = {machine};
+    table->makerManager = makers;
+    engine.endBuild();
+    engine.runFrame();
+    EXPECT_EQ(machine->runs, c.runs);
+    machine->isWorking = false;  // the run is over; only a serve starts the next one
+    makers->afterLevelStart();
+    EXPECT_EQ(machine->runs, c.runs) << "the first run begins once";
+  }
+}
+
 }  // namespace

@@ -352,6 +352,43 @@ TEST_F(TutorialTest, ASharedStepThatCannotShowNeitherFreezesNorWaits) {
   EXPECT_EQ(flag("RunTutorialForSideTarget_2"), 1) << "lost, like any step that cannot show";
 }
 
+// A later kitchen lists 25 objects of its own before the shared ones: the shared steps follow the
+// scene's own positions, not where the burger and steak kitchens keep theirs.
+TEST_F(TutorialTest, SharedStepsPointAtTheScenesOwnObjectsBehindAKitchenOf25Objects) {
+  engine.beginBuild();
+  for (int i = kObjects; i < 32; ++i) {
+    GameObject& o = engine.createObject("Target " + std::to_string(i));
+    o.setPosition({float(i % 2 == 0 ? 100 + i : -100 - i), float(i % 4 < 2 ? 50 : -50)});
+    o.addComponent<platform::Image>()->setRaycastTarget(false);
+    objects.push_back(&o);
+    tutorial->objectsForTutorial.emplace_back(&o);
+  }
+  engine.endBuild();
+  // 0-24 the kitchen, then the cupcake, the boosters, the candy, the pause button twice and the
+  // side-target icon; one more object after it, so "the last entry" would be wrong.
+  tutorial->sharedStepObjects = {.cupCake = 25,
+                                 .boosters = 26,
+                                 .candy = 27,
+                                 .pauseButton = 28,
+                                 .pauseButtonBoost = 29,
+                                 .sideTarget = 30};
+  const SharedCase cases[] = {
+      {"cupCakeTurorial", "Give CupCake To Make Angry Customer Happy", 25},
+      {"autoServeBoosterTutorial", "Auto Serve Booster Will serve your food automatically", 26},
+      {"candiesTurorial", "Give Candy To Make All Angry Customer Happy", 27},
+      {"pauseButtonTutorial", "Press Pause Button", 28},
+      {"pauseButtonBoostTutorial", "You can also select boosters from here", 29},
+      {"UseForSidetutprial2", "No Item should BURN!", 30},
+  };
+  for (const SharedCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    sendShared(*tutorial, c.id);
+    expectStep(c.text, c.position);
+    tutorial->offTutorial();
+    engine.advance(4);  // past the auto-close of the freezing ones
+  }
+}
+
 TEST_F(TutorialTest, SideTargetIdsOutsideOneToThreeAreNotSteps) {
   const auto before = engine.prefs().snapshot();
   for (const char* id : {"UseForSidetutprial", "UseForSidetutprial0", "UseForSidetutprial4",

@@ -390,4 +390,31 @@ TEST(SoundManagerService, TheKitchenReachesThePlayerOnceItIsInstalledAndNotAfter
   EXPECT_EQ(services::SoundManager::installed(), nullptr);
 }
 
+// The effects the interface gives a body of its own must still reach the player's clips, not the
+// interface's silent default.
+TEST_F(SoundManagerTest, TheLaterKitchensEffectsReachThePlayerThroughTheKitchensInterface) {
+  services::SoundManager& kitchen = services::SoundManager::get();
+  ASSERT_EQ(&kitchen, sound);
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::string clip;
+  };
+  const Case cases[] = {
+      {"ovenDoorOpenSound", [&] { kitchen.ovenDoorOpenSound(1); }, sound->ovenDoorOpen},
+      {"ovenDoorCloseSound", [&] { kitchen.ovenDoorCloseSound(1); }, sound->ovenDoorClose},
+      {"saladMixSound", [&] { kitchen.saladMixSound(1); }, sound->mixSalad},
+      {"coinsThroughSound", [&] { kitchen.coinsThroughSound(1); }, sound->coinsThrough},
+      {"AchievementUnlockSound", [&] { kitchen.AchievementUnlockSound(1); },
+       sound->achievementUnlockSound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    effects().clearHistory();
+    c.play();
+    ASSERT_EQ(effects().history().size(), 1u);
+    EXPECT_EQ(effects().history().back().clip, c.clip);
+  }
+}
+
 }  // namespace

@@ -88,13 +88,14 @@ void expectScale(GameObject* o, Vec3 want) {
 }
 
 // The level start of a restaurant scene as far as these stations see it: the played level taken
-// over, then every station set up.
+// over, every station set up, then the machines that start by themselves told.
 template <class Level>
 class LevelStart : public Level {
  public:
   void start() override {
     if (GameEconomy::instance) this->levelNumber = GameEconomy::instance->levelNumber;
     this->UpgradeAllItems();
+    if (MakerManager* makers = this->makerManager.get()) makers->afterLevelStart();
   }
 };
 

@@ -123,11 +123,13 @@ TEST(Table2Juicer, FirstRunWaitsForTheLevelsSetUp) {
   platform::Engine engine;
   engine.beginBuild();
   auto* juicer = engine.createObject("Juicer").addComponent<Table2_JuicerMachine>();
+  juicer->isLocked = true;  // as the scene builds it
   engine.endBuild();
   engine.runFrame();
   EXPECT_FALSE(juicer->isWorking);
   EXPECT_EQ(juicer->copiesToMake, 0);
   juicer->upgradeItem();
+  juicer->afterLevelStart();
   EXPECT_TRUE(juicer->isWorking);
   EXPECT_EQ(juicer->copiesToMake, 1);
   platform::installPrefs(nullptr);
