@@ -72,6 +72,23 @@ inline void closeTutorialHint() {
   if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
 }
 
+// A piece's first tap closes the tutorial hint; later taps leave it.
+inline void closeHintOnFirstTap(CookingItem& item) {
+  if (item.HastutorialRun) return;
+  item.HastutorialRun = true;
+  closeTutorialHint();
+}
+
+// A cooked piece tapped: the hint closes (unless the piece's first tap did), and the piece goes to
+// the plates through `manager` (it stays on its stove when no plate of its kind is free).
+inline void cookedToPlates(CookingItem& item, ItemManager* manager) {
+  if (!item.HastutorialRun) closeTutorialHint();
+  if (manager)
+    manager->placeMeatInPlate(&item);
+  else
+    platform::log(who(item) + ": no item manager, piece left");
+}
+
 // The hint closes only once the tutorial step behind `flag` has been shown (the flag is 1).
 inline void closeHintOnFlag(std::string_view flag) {
   if (platform::prefs().getInt(flag, 0) == 1) closeTutorialHint();

@@ -16,7 +16,10 @@
 // and, the same for all three, the points the later kitchens set otherwise: the piece settles
 // under the stove itself with the ring brought to the front, the ring pops to 0.3 then 0.7 and
 // fills after the pops, and a burn is reported to the stove manager. (The no-burn booster stops
-// every variant.) The stored mark is the stove object's name +
+// every variant.) Restaurant 2's stoves (Table2_Stove) have the drop-in, the stored mark, the
+// cooked sound at 0.5 and the burnt size kept; their piece settles under positionOfItem, the ring
+// pops to 0.8, and the cooked piece's own picture takes taps again (cookedTakesTaps).
+// The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
 // clears it and that piece never burns; every cook end overwrites isTutorialLevel with it.
 //

@@ -46,19 +46,12 @@ void fireLook(GameObject* object, bool on) {
 void Table1_CookingItem::onTap() {
   Ref<GameObject> self(gameObject());
   if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
+    stations::closeHintOnFirstTap(*this);
     self->setLocalScale(1);
     if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
     sendCopyToStove();
   } else if (isCooked) {
-    if (!HastutorialRun) closeTutorialHint();
-    if (ItemManager* manager = itemManager.get())
-      manager->placeMeatInPlate(this);
-    else
-      platform::log(who(*this) + ": no item manager, piece left");
+    stations::cookedToPlates(*this, itemManager.get());
   } else if (isBurnt) {
     services::SoundManager::get().trashSound(1);
     doFreeStove();

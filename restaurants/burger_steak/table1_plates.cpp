@@ -48,24 +48,10 @@ void Table1_Plate::findId() {
 }
 
 void Table1_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
-  auto* piece = pieceAs<CookingItem>(item);
-  if (!piece) {
-    platform::log(who(*this) +
-                  (item ? ": the main item is no cooking item" : ": the main item is gone"));
-    return;
-  }
-  services::SoundManager::get().itemTapSound(1);
-  piece->doFreeStove();
-  orderNames.push_back(nameOfItem);
-  isMainItemPlaced = true;
-
+  CookingItem* piece = stations::takeMainItem(*this, item);
+  if (!piece) return;
   GameObject* object = piece->gameObject();
   GameObject* child = object->firstChild();
-  if (GameObject* place = positionOfItems.get()) {
-    object->setPosition(place->position());
-    if (child) child->setPosition(place->position());
-  }
-  noTaps(object);
   noTaps(child);
   if (Image* onPlate = pictures::imageOf(child)) {
     onPlate->setSprite(piece->itemInPlateImage);

@@ -44,17 +44,10 @@ void fireLookWhereCarried(GameObject* object) {
 void Table2_CookingItem::onTap() {
   Ref<GameObject> self(gameObject());
   if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
+    stations::closeHintOnFirstTap(*this);
     if (Table2_CookingItem* piece = makeRawCopy()) itemManager->assignMeatToStove(piece);
   } else if (isCooked) {
-    if (!HastutorialRun) closeTutorialHint();
-    if (ItemManager* manager = itemManager.get())
-      manager->placeMeatInPlate(this);
-    else
-      platform::log(who(*this) + ": no item manager, piece left");
+    stations::cookedToPlates(*this, itemManager.get());
   } else if (isBurnt) {
     throwAway();
   }
@@ -159,10 +152,7 @@ Table2_CookingItem* Table2_BBQ::addPieceOfSameKind(GameObject& object) const {
 void Table2_BBQ_Vegetables::onTap() {
   Ref<GameObject> self(gameObject());
   if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
+    stations::closeHintOnFirstTap(*this);
     if (Table2_CookingItem* piece = makeRawCopy()) {
       // The copy's later taps hand the copy itself on.
       piece->itemClone = piece->gameObject();

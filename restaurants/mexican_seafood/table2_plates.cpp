@@ -74,24 +74,10 @@ void Table2_Plate::upgradeItems() {
 }
 
 void Table2_Plate::placeMain(Ref<KitchenPiece> item, int siblingPlace, bool onTop) {
-  auto* piece = pieceAs<CookingItem>(item);
-  if (!piece) {
-    platform::log(who(*this) +
-                  (item ? ": the main item is no cooking item" : ": the main item is gone"));
-    return;
-  }
-  services::SoundManager::get().itemTapSound(1);
-  piece->doFreeStove();
-  orderNames.push_back(nameOfItem);
-  isMainItemPlaced = true;
-
+  CookingItem* piece = stations::takeMainItem(*this, item);
+  if (!piece) return;
   GameObject* object = piece->gameObject();
   GameObject* child = object->firstChild();
-  if (GameObject* place = positionOfItems.get()) {
-    object->setPosition(place->position());
-    if (child) child->setPosition(place->position());
-  }
-  noTaps(object);
   Image* onPlate = pictures::imageOf(child);
   if (onPlate) onPlate->setSprite(piece->itemInPlateImage);
   if (GameObject* items = parentOfItems.get()) {
