@@ -116,17 +116,16 @@ class Table2_AdOns : public AdOns {
   // add-on's plate picture (native size, taking no taps) and the tray's price and id goes to the
   // plates; the tray's price is refreshed.
   void onTap() override;
+  void setPrice() override;  // the add-on's stored price
 
   std::string_view typeName() const override { return "Table2_AdOns"; }
 
  protected:
+  // The copy's class (the concrete add-on's) and its stored price.
   virtual Table2_AdOns* addAdOnOfSameKind(platform::GameObject& object) const = 0;
   virtual const StoredInt& storedPrice() const = 0;
   // Level gate, the level under `levelKey`, tray and plate pictures, price, id `ingredient`.
   void upgradeAdOn(std::string_view levelKey, std::string_view ingredient);
-
- public:
-  void setPrice() override;  // the add-on's stored price
 };
 
 class Table2MixSalad : public Table2_AdOns {
