@@ -14,7 +14,7 @@
 //   Table00_Stove_New    yes      yes          stored one-shot mark       0.5            native
 //
 // and, the same for all three, the points the later kitchens set otherwise: the piece settles
-// under the stove itself with the ring brought to the front, the ring pops to 0.3 then 0.7 and
+// under the stove itself, the ring is brought to the front, the ring pops to 0.3 then 0.7 and
 // fills after the pops, and a burn is reported to the stove manager. (The no-burn booster stops
 // every variant.) Restaurant 2's stoves (Table2_Stove) have the drop-in, the stored mark, the
 // cooked sound at 0.5 and the burnt size kept; their piece settles under positionOfItem, the ring
@@ -47,9 +47,8 @@
 
 namespace stove_chain {
 
-// Where a settled piece lies: under the stove (the ring is then brought in front of it), under
-// the stove's positionOfItem, or under the object the stove base names with pieceParent() (a pot's
-// content, say).
+// Where a settled piece lies: under the stove, under the stove's positionOfItem, or under the
+// object the stove base names with pieceParent() (a pot's content, say).
 enum class PieceParent { Stove, ItemPlace, StovesOwn };
 
 struct Variant {
@@ -59,6 +58,7 @@ struct Variant {
   float cookedVolume;    // the "cooked" effect
   bool burntNativeSize;  // the burnt picture takes its native size
   PieceParent parent = PieceParent::Stove;
+  bool ringToFront = true;    // the ring is brought in front of the settled piece
   float ringFirstPop = 0.3f;  // the ring's two pops when cooking starts, 0.2 s each
   float ringSecondPop = 0.7f;
   bool fillAfterPops = true;     // the ring fills after its pops, or beside them
@@ -207,7 +207,7 @@ class Chain {
     }
     platform::GameObject* piece = item->gameObject();
     piece->setParent(pieceParent(stove));
-    if constexpr (V.parent == PieceParent::Stove) {
+    if constexpr (V.ringToFront) {
       if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
     }
     ringPictures(stove, kCooking);
