@@ -16,7 +16,10 @@
 // and, the same for all three, the points the later kitchens set otherwise: the piece settles
 // under the stove itself, the ring is brought to the front, the ring pops to 0.3 then 0.7 and
 // fills after the pops, and a burn is reported to the stove manager. (The no-burn booster stops
-// every variant.) The stored mark is the stove object's name +
+// every variant.) Restaurant 2's stoves (Table2_Stove) have the drop-in, the stored mark, the
+// cooked sound at 0.5 and the burnt size kept; their piece settles under positionOfItem, the ring
+// pops to 0.8, and the cooked piece's own picture takes taps again (cookedTakesTaps).
+// The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
 // clears it and that piece never burns; every cook end overwrites isTutorialLevel with it.
 //
@@ -58,8 +61,9 @@ struct Variant {
   bool ringToFront = true;    // the ring is brought in front of the settled piece
   float ringFirstPop = 0.3f;  // the ring's two pops when cooking starts, 0.2 s each
   float ringSecondPop = 0.7f;
-  bool fillAfterPops = true;  // the ring fills after its pops, or beside them
-  bool reportsBurn = true;    // a burn is reported to the stove manager (the side target)
+  bool fillAfterPops = true;     // the ring fills after its pops, or beside them
+  bool reportsBurn = true;       // a burn is reported to the stove manager (the side target)
+  bool cookedTakesTaps = false;  // the cooked piece's own picture takes taps again
 };
 
 inline constexpr Variant kWithDropIn{
@@ -325,6 +329,9 @@ class Chain {
     S* s = holding(self, held);
     if (!s) return;
     item->isCooked = true;
+    if constexpr (V.cookedTakesTaps) {
+      if (platform::Image* own = pictureOf(item->gameObject())) own->setRaycastTarget(true);
+    }
     if (auto* animator = item->gameObject()->getComponent<platform::SpriteAnimator>())
       animator->play();
 

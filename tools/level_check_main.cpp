@@ -13,6 +13,7 @@
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_scene.h"
+#include "restaurants/mexican_seafood/table2_scene.h"
 #include "tools/level_check.h"
 #include "tools/scene_facts.h"
 #include "tools/tool_args.h"
@@ -32,6 +33,7 @@ const std::vector<levels::SceneBuilder>& sceneBuilders() {
          registerTable1Kinds();
          buildTable1Scene(e);
        }},
+      {2, buildTable2Scene},
   };
   return builders;
 }

@@ -18,18 +18,16 @@ using platform::GameObject;
 using platform::Image;
 using platform::Ref;
 using stations::closeTutorialHint;
+using stations::copyCookingFields;
+using stations::copyItemFields;
 using stations::imageOn;
+using stations::playClip;
 using stations::storedLevel;
 using stations::storedPrice;
 using stations::who;
 namespace pictures = picture_lists;
 
 namespace {
-
-void playClip(GameObject* object, const std::string& clip) {
-  if (!object) return;
-  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
-}
 
 void fireLook(GameObject* object, bool on) {
   if (!object) return;
@@ -41,26 +39,6 @@ void fireLook(GameObject* object, bool on) {
   effect->setEffect(stations::kFireLook, on);
 }
 
-// The fields a copy carries over from its tray (designer values and what the level start set).
-void copyItemFields(const Item& from, Item& to) {
-  to.priceOfItem = from.priceOfItem;
-  to.nameOfItem = from.nameOfItem;
-  to.byDefaultUnlock = from.byDefaultUnlock;
-  to.unlockAtLevel = from.unlockAtLevel;
-  to.upgradeNumber = from.upgradeNumber;
-  to.itemInPlateImage = from.itemInPlateImage;
-  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
-  to.itemUpgradeRaw = from.itemUpgradeRaw;
-}
-
-void copyCookingFields(const CookingItem& from, CookingItem& to) {
-  copyItemFields(from, to);
-  to.imagesTransforamtion = from.imagesTransforamtion;
-  to.Upgraded0mages = from.Upgraded0mages;
-  to.Upgraded1Images = from.Upgraded1Images;
-  to.upgraded2Images = from.upgraded2Images;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- Table1_CookingItem
@@ -68,19 +46,12 @@ void copyCookingFields(const CookingItem& from, CookingItem& to) {
 void Table1_CookingItem::onTap() {
   Ref<GameObject> self(gameObject());
   if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
+    stations::closeHintOnFirstTap(*this);
     self->setLocalScale(1);
     if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
     sendCopyToStove();
   } else if (isCooked) {
-    if (!HastutorialRun) closeTutorialHint();
-    if (ItemManager* manager = itemManager.get())
-      manager->placeMeatInPlate(this);
-    else
-      platform::log(who(*this) + ": no item manager, piece left");
+    stations::cookedToPlates(*this, itemManager.get());
   } else if (isBurnt) {
     services::SoundManager::get().trashSound(1);
     doFreeStove();

@@ -311,9 +311,10 @@ inline void expectRecommendation(const Recommendation& c) {
 // level (`pictures`), its link to the price offer (`link`) and its current picture (`current`).
 template <class Machine, class Coins>
 void expectReskin(std::vector<std::string> Machine::*pictures, platform::Ref<Coins> Machine::*link,
-                  std::string Machine::*current, const std::string& coinsStep1Price) {
+                  std::string Machine::*current, const std::string& coinsStep1Price,
+                  int levelOpeningBoth = 30) {
   MapScene scene;
-  MapScene::setLevel(30);
+  MapScene::setLevel(levelOpeningBoth);
   MapScene::setCoins(5000);
   OfferButton coins = scene.add<Coins>();
   OfferButton machineButton = scene.add<Machine>([&](Machine& m) {
