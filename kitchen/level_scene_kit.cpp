@@ -43,6 +43,8 @@ constexpr Extent kTargetFill = {300, 26};
 constexpr Extent kDialogPanel = {900, 560};
 constexpr float kDialogButtonsY = -180;  // the row of a dialog's buttons
 constexpr float kDialogButtonStep = 250;
+// The result's two buttons stand wide apart, the win's next button between them.
+constexpr float kResultButtonStep = 600;
 constexpr Extent kDialogueBar = {720, 110};
 constexpr Extent kHand = {80, 80};
 constexpr Extent kRescueItem = {100, 100};
@@ -76,20 +78,20 @@ constexpr std::array<Spot, 8> kDialogSpots = {{
     {"SecondChancePacks", {0, -60, 0}, {400, 50}},
 }};
 constexpr std::array<Spot, 14> kResultSpots = {{
-    {"WinTitle", {0, 300, 0}, {700, 80}},
-    {"FailTitle", {0, 300, 0}, {700, 80}},
-    {"Round", {0, 150, 0}, {180, 180}},
-    {"Character", {-330, 120, 0}, {200, 260}},
-    {"FailTaskIcon", {-90, 150, 0}, {90, 90}},
-    {"FailSideIcon", {90, 150, 0}, {90, 90}},
-    {"Reached", {-90, 40, 0}, {160, 56}},
-    {"Target", {90, 40, 0}, {160, 56}},
-    {"Coins", {0, 30, 0}, {300, 56}},
+    {"WinTitle", {0, 210, 0}, {700, 80}},
+    {"FailTitle", {0, 210, 0}, {700, 80}},
+    {"Round", {0, 110, 0}, {140, 140}},
+    {"Character", {-330, 60, 0}, {160, 220}},
+    {"FailTaskIcon", {-90, 110, 0}, {90, 90}},
+    {"FailSideIcon", {90, 110, 0}, {90, 90}},
+    {"Reached", {-90, 20, 0}, {160, 56}},
+    {"Target", {90, 20, 0}, {160, 56}},
+    {"Coins", {0, 20, 0}, {300, 56}},
     {"FailCoins", {0, -40, 0}, {300, 56}},
     {"ComboCoins", {0, -40, 0}, {300, 50}},
-    {"Keys", {-130, -110, 0}, {200, 50}},
-    {"Gems", {130, -110, 0}, {200, 50}},
-    {"Next", {0, -300, 0}, {260, 90}},
+    {"Keys", {-130, -100, 0}, {200, 50}},
+    {"Gems", {130, -100, 0}, {200, 50}},
+    {"Next", {0, kDialogButtonsY, 0}, {260, 90}},
 }};
 
 void place(GameObject& o, Vec3 offset, Extent size) {
@@ -105,13 +107,13 @@ void placeSpots(GameObject& parent, const std::array<Spot, N>& spots) {
 }
 
 // A dialog's buttons side by side in one row under its texts.
-void rowOfButtons(GameObject& dialog) {
+void rowOfButtons(GameObject& dialog, float step = kDialogButtonStep) {
   std::vector<GameObject*> buttons;
   for (size_t i = 0; i < dialog.childCount(); ++i)
     if (dialog.child(i)->getComponent<platform::Button>()) buttons.push_back(dialog.child(i));
-  const float first = -kDialogButtonStep * float(buttons.size() - 1) / 2;
+  const float first = -step * float(buttons.size() - 1) / 2;
   for (size_t i = 0; i < buttons.size(); ++i)
-    buttons[i]->setLocalPosition({first + kDialogButtonStep * float(i), kDialogButtonsY, 0});
+    buttons[i]->setLocalPosition({first + step * float(i), kDialogButtonsY, 0});
 }
 
 }  // namespace
@@ -387,7 +389,7 @@ void LevelSceneKit::buildResult() {
   for (GameObject* d : {result->levelCompleteDialogue.get(), result->levelFailDialogue.get()}) {
     button(*d, "Replay", on(&GameComplete::clickOnReplay));
     button(*d, "Home", on(&GameComplete::clickOnHome));
-    rowOfButtons(*d);
+    rowOfButtons(*d, kResultButtonStep);
   }
   result->targetImageOnLevelFail = image(screen, "FailTaskIcon");
   result->targetImageSprite = values_.counter.taskIcons;

@@ -85,7 +85,8 @@ void logOnce(const GameObject& o, const std::string& why) {
 }
 
 void paintObject(const GameObject& o, const Quad& q, Painter& painter) {
-  if (covers(o)) painter.backdrop(kBackdrop);
+  // A cover with a picture of its own is drawn as that picture; a bare one dims the screen.
+  if (covers(o) && !liveComponent<Image>(o)) painter.backdrop(kBackdrop);
   // A picture whose sprite is not set yet (an order slot before its order) shows nothing.
   if (const Image* image = liveComponent<Image>(o);
       image && image->alpha() > 0 && !image->sprite().empty()) {
@@ -127,17 +128,17 @@ float textHeightFor(float boxHeight) {
 
 Extent sizeOf(const GameObject& o) {
   if (o.size()) return *o.size();
-  bool image = false, text = false, cover = false;
+  bool button = false, image = false, text = false;
   for (auto& c : o.components()) {
     if (c->isDestroyed()) continue;
-    if (dynamic_cast<const Button*>(c.get())) return WidgetSizes::kButton;
+    if (dynamic_cast<const Blocker*>(c.get())) return WidgetSizes::kScreen;
+    button = button || dynamic_cast<const Button*>(c.get());
     image = image || dynamic_cast<const Image*>(c.get());
     text = text || dynamic_cast<const Text*>(c.get());
-    cover = cover || dynamic_cast<const Blocker*>(c.get());
   }
+  if (button) return WidgetSizes::kButton;
   if (image) return WidgetSizes::kImage;
   if (text) return WidgetSizes::kText;
-  if (cover) return WidgetSizes::kScreen;
   return WidgetSizes::kNone;
 }
 

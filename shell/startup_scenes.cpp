@@ -39,6 +39,7 @@ namespace {
 
 // ---- Consent canvas ("GDPR/GDPRCanvas").
 constexpr float kCanvasPopupWidth = 1400;  // wide enough that no relayout is needed
+constexpr float kCanvasPopupHeight = 860;
 constexpr const char* kCanvasTitle = "Your privacy";
 constexpr const char* kCanvasMessage =
     "Brazzo Tundrel uses your data to show ads and to learn how the game is played.";
@@ -147,6 +148,7 @@ platform::Template gdprCanvasTemplate() {
     backdrop->setColor(platform::Color::black().withAlpha(0.7f));
     backdrop->gameObject()->addComponent<platform::Blocker>();
     GameObject& popup = *makeImage(root, "Popup", "gdprPopup")->gameObject();
+    popup.setSize({kCanvasPopupWidth, kCanvasPopupHeight});
     controller->popupTransform = &popup;
     makeText(popup, "Title", kCanvasTitle, {0, 330, 0});
     makeText(popup, "Message", kCanvasMessage, {0, 200, 0});

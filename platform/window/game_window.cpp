@@ -108,6 +108,16 @@ struct GameWindow::Sdl final : Painter {
   // A filled polygon, as a fan from its first point.
   void fill(const Quad& q, const std::vector<Pt>& pts, SDL_Color color) {
     if (pts.size() < 3 || color.a == 0) return;
+    // Opaque colour needs no blending, and an upright rectangle no triangles: both are the
+    // software renderer's fast paths.
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (pts.size() == 4 && q.rotation == 0 && pts[0].x == pts[3].x && pts[0].y == pts[1].y) {
+      const SDL_FPoint a = pixel(q, pts[3]), b = pixel(q, pts[1]);
+      const SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
+      SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer, &r);
+      return;
+    }
     std::vector<SDL_Vertex> v;
     v.reserve(pts.size());
     for (Pt p : pts) v.push_back({pixel(q, p), color, {0, 0}});
@@ -121,6 +131,7 @@ struct GameWindow::Sdl final : Painter {
     std::vector<SDL_FPoint> line;
     for (Pt p : pts) line.push_back(pixel(q, p));
     line.push_back(line.front());
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderDrawLinesF(renderer, line.data(), int(line.size()));
   }
@@ -162,7 +173,7 @@ struct GameWindow::Sdl final : Painter {
     if (!look.label.empty() && w >= 36 && q.height * box.scale >= 24) {
       const float h = std::min(16.0f / box.scale, q.height * 0.22f);
       const Quad strip{q.x, q.y - q.height / 2 + h * 0.8f, q.width * 0.96f, h, q.rotation};
-      text(strip, look.label, {0.1f, 0.1f, 0.1f, c.a}, h);
+      write(strip, look.label, {0.1f, 0.1f, 0.1f, c.a}, h, false);
     }
   }
 
@@ -175,17 +186,39 @@ struct GameWindow::Sdl final : Painter {
   }
 
   void text(const Quad& q, std::string_view shown, const Color& color, float height) override {
+    write(q, shown, color, height, true);
+  }
+
+  // A text centred on its box. Wrapped, a line longer than the box goes on over more lines (as a
+  // phone's text box wraps it), in a smaller size while the lines overflow the box's height.
+  void write(const Quad& q, std::string_view shown, const Color& color, float height, bool wrap) {
     const int px = std::clamp(int(std::lround(height * box.scale)), 6, 160);
+    const int room = std::max(int(q.width * box.scale), 1);
     const SDL_Color c = toSdl(color);
-    std::string key = std::to_string(px) + ':' + std::to_string(c.r) + ',' + std::to_string(c.g) +
-                      ',' + std::to_string(c.b) + ':';
+    std::string key = std::to_string(px) + ':' + std::to_string(wrap ? room : 0) + ':' +
+                      std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) +
+                      ':';
     key += shown;
     auto it = texts.find(key);
     if (it == texts.end()) {
-      TTF_Font* f = font(px);
-      if (!f) return;
       const std::string s(shown);
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(f, s.c_str(), {c.r, c.g, c.b, 255});
+      const SDL_Color ink{c.r, c.g, c.b, 255};
+      const int tall = std::max(int(q.height * box.scale * 1.15f), px);
+      SDL_Surface* surface = nullptr;
+      for (int size = px;; size = size * 4 / 5) {
+        TTF_Font* f = font(size);
+        if (!f) return;
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        if (!wrap || w <= room) {
+          surface = TTF_RenderUTF8_Blended(f, s.c_str(), ink);
+          break;
+        }
+        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), ink, Uint32(room));
+        if (!surface || surface->h <= tall || size <= 8) break;
+        SDL_FreeSurface(surface);
+      }
       if (!surface) return;
       SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
       const int w = surface->w, h = surface->h;
@@ -195,15 +228,17 @@ struct GameWindow::Sdl final : Painter {
     }
     TextPicture& t = it->second;
     t.lastDrawn = drawCount;
-    // Shrunk to fit its box's width; centred on the box.
-    const float room = std::max(q.width * box.scale, 1.0f);
-    const float k = std::min(1.0f, room / float(t.width));
+    // A word longer than the box is shrunk to fit its width; centred on the box.
+    const float k = std::min(1.0f, float(room) / float(t.width));
     float cx = 0, cy = 0;
     box.toPixels(q.x, q.y, cx, cy);
     const SDL_FRect dst{cx - float(t.width) * k / 2, cy - float(t.height) * k / 2,
                         float(t.width) * k, float(t.height) * k};
     SDL_SetTextureAlphaMod(t.texture, c.a);
-    SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -q.rotation, nullptr, SDL_FLIP_NONE);
+    if (q.rotation == 0)
+      SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, -q.rotation, nullptr, SDL_FLIP_NONE);
   }
 
   void forgetOldTexts() {
@@ -250,6 +285,9 @@ bool GameWindow::open(const WindowOptions& options, std::string& error) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
   }
+  // Drawn in memory all the way: the software renderer must not ask the graphics card for the
+  // window's pixels either.
+  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Uint32 flags = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0;
   sdl->renderer = SDL_CreateRenderer(sdl->window, -1, flags);
   if (!sdl->renderer && !options.softwareRenderer)
