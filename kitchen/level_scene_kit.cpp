@@ -13,6 +13,7 @@
 #include "kitchen/timer_or_customer.h"
 #include "kitchen/tutorial.h"
 #include "kitchen/ui_manager.h"
+#include "platform/view.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -62,11 +63,7 @@ constexpr Vec3 kPatienceBarAt = {0, -125, 0};
 constexpr Extent kPatienceBar = {140, 18};
 constexpr Vec3 kCoinTextAt = {0, 120, 0};
 // The texts and pictures the dialogs fill, by the object's name.
-struct Spot {
-  const char* name;
-  Vec3 at;
-  Extent size;
-};
+using platform::Spot;
 constexpr std::array<Spot, 8> kDialogSpots = {{
     {"PauseTitle", {0, 200, 0}, {700, 70}},
     {"WarningHeading", {0, 200, 0}, {700, 70}},
@@ -97,13 +94,6 @@ constexpr std::array<Spot, 14> kResultSpots = {{
 void place(GameObject& o, Vec3 offset, Extent size) {
   o.setLocalPosition(o.localPosition() + offset);
   o.setSize(size);
-}
-
-// Places the named children of `parent` at their spots.
-template <size_t N>
-void placeSpots(GameObject& parent, const std::array<Spot, N>& spots) {
-  for (const Spot& s : spots)
-    if (GameObject* o = parent.find(s.name)) place(*o, s.at, s.size);
 }
 
 // A dialog's buttons side by side in one row under its texts.
@@ -277,7 +267,7 @@ void LevelSceneKit::buildInterface() {
   ui_->imageOfSecondChanceIcon = image(canvas, "SecondChanceIcon");
   ui_->iconOfAlertDialogue = v.alertIcons;
   ui_->iconOfSecondChanceDialogue = v.secondChanceIcons;
-  placeSpots(canvas, kDialogSpots);
+  platform::placeSpots(canvas, kDialogSpots);
   targetDisplay.find("TaskIcon")->setLocalPosition({-90, 0, 0});
   targetDisplay.find("Number")->setSize(kHudNumber);
   targetDisplay.find("SideIcon")->setLocalPosition({90, 0, 0});
@@ -404,7 +394,7 @@ void LevelSceneKit::buildResult() {
   result->comboText = text(screen, "ComboCoins");
   result->Round = image(screen, "Round");
   result->Chracter = image(screen, "Character");
-  placeSpots(screen, kResultSpots);
+  platform::placeSpots(screen, kResultSpots);
 }
 
 void LevelSceneKit::buildRescueItems() {

@@ -122,6 +122,14 @@ bool letsClicksThrough(const GameObject& o) {
 
 }  // namespace
 
+void placeSpots(GameObject& parent, std::span<const Spot> spots) {
+  for (const Spot& s : spots)
+    if (GameObject* o = parent.find(s.name)) {
+      o->setLocalPosition(o->localPosition() + s.at);
+      o->setSize(s.size);
+    }
+}
+
 float textHeightFor(float boxHeight) {
   return boxHeight * 0.62f;
 }

@@ -6,6 +6,7 @@
 // The game's space is 1920 x 1080, centred on the origin, y up. An object is drawn as a rectangle
 // of its size (its own, or its widget kind's default below) times its world scale, centred on its
 // world position and turned by its world rotation.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,17 @@ struct WidgetSizes {
   static constexpr Extent kScreen = {kScreenWidth, kScreenHeight};  // a full-screen cover
   static constexpr Extent kNone = {0, 0};  // nothing to draw, nothing to click
 };
+
+// A scene builder's place for a named child: how far it moves from where it was made, and the
+// size it is drawn at.
+struct Spot {
+  const char* name;
+  Vec3 at;
+  Extent size;
+};
+// Moves each named child (found by relative path) of `parent` by its spot and gives it the
+// spot's size; a spot whose object is not there is left out.
+void placeSpots(GameObject& parent, std::span<const Spot> spots);
 
 // Text height in game units for a text box of the given height.
 float textHeightFor(float boxHeight);

@@ -218,11 +218,12 @@ TEST_F(Level1Window, KeysAndWindowEventsAreTheApplications) {
   engine->runFrame();
   EXPECT_TRUE(engine->find("Canvas/ExitDialogBox/ExitDialog")) << "escape opens the exit dialog";
 
+  // Closing the window ends the real-time loop at its next pass; the game quits and saves.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  send(quit);
+  SDL_PushEvent(&quit);
+  EXPECT_EQ(window->run(), 0);
   EXPECT_TRUE(window->closed());
-  EXPECT_EQ(window->run(), 0);  // closed: it quits at once and saves
   EXPECT_TRUE(engine->quitRequested());
 }
 
