@@ -89,7 +89,10 @@ SpriteLook spriteLook(std::string_view sprite) {
   if (has(name, "burnt")) look.color = darker(look.color, 0.35f);
   if (has(name, "raw")) look.color = Color::lerp(look.color, Color::white(), 0.35f);
 
-  if (has(name, "dialog") || has(name, "panel")) {
+  if (has(name, "backdrop")) {
+    look.color = {0.1f, 0.1f, 0.1f};  // tinted by its image, over the whole screen
+    look.label.clear();
+  } else if (has(name, "dialog") || has(name, "panel")) {
     look.shape = Shape::Rounded;
     look.color = {0.98f, 0.93f, 0.80f};
   } else if (has(name, "button")) {

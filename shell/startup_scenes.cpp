@@ -56,6 +56,9 @@ const std::vector<LocalizationPackage::Language> kLanguages = {
 constexpr Vec3 kFirstLanguageAt = {-300, 220, 0};
 constexpr float kLanguageColumnStep = 600;
 constexpr float kLanguageRowStep = 130;
+// The menu's dialogs: the privacy and language dialogs are big, the settings dialog small.
+constexpr platform::Extent kBigDialog = {1500, 960};
+constexpr platform::Extent kSmallDialog = {900, 820};
 constexpr const char* kLanguageOnSprite = "languageButtonOn";
 constexpr const char* kLanguageOffSprite = "languageButtonOff";
 const std::vector<std::string> kSoundImages = {"soundOn", "soundOff"};
@@ -112,12 +115,13 @@ Button* makeButton(GameObject& parent, const std::string& name, const std::strin
 // A dialog under its own container, whose backdrop keeps taps off what lies beneath. Both start
 // hidden.
 GameObject& makeDialog(GameObject& canvas, const std::string& boxName, const std::string& name,
-                       const std::string& sprite) {
+                       const std::string& sprite, platform::Extent size) {
   GameObject& box = makeObject(canvas, boxName);
   Image* backdrop = makeImage(box, "Backdrop", "dialogBackdrop");
   backdrop->setColor(platform::Color::black().withAlpha(0.6f));
   backdrop->gameObject()->addComponent<platform::Blocker>();
   GameObject& dialog = *makeImage(box, name, sprite)->gameObject();
+  dialog.setSize(size);
   box.setActive(false);
   dialog.setActive(false);
   return dialog;
@@ -187,7 +191,7 @@ struct MenuParts {
 };
 
 void buildPrivacyDialog(GameObject& canvas, MainMenu& menu) {
-  GameObject& dialog = makeDialog(canvas, "PrivacyBox", "PrivacyDialog", "dialogBig");
+  GameObject& dialog = makeDialog(canvas, "PrivacyBox", "PrivacyDialog", "dialogBig", kBigDialog);
   menu.consentDialogue = &dialog;
   auto* panel = makeObject(dialog, "Panel").addComponent<QuorvoGDPRSmart>();
   panel->privacyPolicyUrl = std::string(startup_settings::kPanelPrivacyPolicyUrl);
@@ -217,8 +221,9 @@ void buildPrivacyDialog(GameObject& canvas, MainMenu& menu) {
 }
 
 void buildLanguageDialog(GameObject& canvas, const MenuParts& parts) {
-  GameObject& dialog = makeDialog(canvas, "LanguagesBox",
-                                  std::string(MainMenuUI::kLanguagesDialogueName), "dialogBig");
+  GameObject& dialog =
+      makeDialog(canvas, "LanguagesBox", std::string(MainMenuUI::kLanguagesDialogueName),
+                 "dialogBig", kBigDialog);
   parts.ui->LanguageDialogue = &dialog;
   // On the menu's controller, so the settings dialog names the stored language from the start.
   auto* selector = parts.menu->gameObject()->addComponent<LanguageSelector>();
@@ -255,7 +260,8 @@ void buildLanguageDialog(GameObject& canvas, const MenuParts& parts) {
 }
 
 void buildSettingsDialog(GameObject& canvas, const MenuParts& parts) {
-  GameObject& dialog = makeDialog(canvas, "SettingsBox", "SettingDialogue", "dialogSmall");
+  GameObject& dialog =
+      makeDialog(canvas, "SettingsBox", "SettingDialogue", "dialogSmall", kSmallDialog);
   parts.menu->settingDialogue = &dialog;
   parts.ui->settingDialogue = &dialog;
   Ref<MainMenuUI> ui(parts.ui);

@@ -41,7 +41,8 @@ struct Pt {
   float x, y;
 };
 
-std::vector<Pt> outline(Shape shape) {
+// `q` sizes the cut corners of a rounded shape: a fixed few units, less on a small shape.
+std::vector<Pt> outline(Shape shape, const Quad& q = {0, 0, 1, 1, 0}) {
   std::vector<Pt> pts;
   if (shape == Shape::Ellipse || shape == Shape::Ring) {
     for (int i = 0; i < kRoundSegments; ++i) {
@@ -49,8 +50,10 @@ std::vector<Pt> outline(Shape shape) {
       pts.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
     }
   } else if (shape == Shape::Rounded) {
-    constexpr float k = 0.5f, c = 0.38f;  // corners cut at 12% of the side
-    pts = {{-c, -k}, {c, -k}, {k, -c}, {k, c}, {c, k}, {-c, k}, {-k, c}, {-k, -c}};
+    const float cut = std::min(0.12f * std::min(q.width, q.height), 24.0f);
+    const float k = 0.5f, cx = k - cut / std::max(q.width, 1.0f),
+                cy = k - cut / std::max(q.height, 1.0f);
+    pts = {{-cx, -k}, {cx, -k}, {k, -cy}, {k, cy}, {cx, k}, {-cx, k}, {-k, cy}, {-k, -cy}};
   } else {
     pts = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
   }
@@ -164,7 +167,7 @@ struct GameWindow::Sdl final : Painter {
       const float right = -0.5f + f;
       fill(q, {{-0.5f, -0.5f}, {right, -0.5f}, {right, 0.5f}, {-0.5f, 0.5f}}, body);
     } else {
-      const std::vector<Pt> pts = outline(look.shape);
+      const std::vector<Pt> pts = outline(look.shape, q);
       fill(q, pts, body);
       edge(q, pts, dark);
     }

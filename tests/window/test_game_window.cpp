@@ -25,7 +25,8 @@ using platform::GameWindow;
 
 namespace {
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+const fs::path kFixtures =
+    fs::path(BRAZZO_SOURCE_ASSETS).parent_path() / "tests" / "window" / "fixtures";
 constexpr int kWidth = 480, kHeight = 270;  // a quarter of the game's screen
 
 fs::path tmpDir() {
