@@ -1,4 +1,4 @@
-// brazzo: plays Brazzo Tundrel at a prompt, or runs a script of driver commands.
+// brazzo: plays Brazzo Tundrel in a window (or at a prompt), or runs a script of driver commands.
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,10 +21,35 @@
 #include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/sqlite_store.h"
+#ifdef BRAZZO_WINDOW
+#include "platform/window/game_window.h"
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Plays in a window where a display is available (and the player did not ask for the prompt);
+// nothing when it cannot open, and the prompt takes over.
+std::optional<int> playInWindow(platform::Engine& engine, const platform::DriverOptions& opt) {
+#ifdef BRAZZO_WINDOW
+  if (opt.text || !platform::displayAvailable()) return std::nullopt;
+  platform::GameWindow window(engine);
+  std::string why;
+  if (!window.open({}, why)) {
+    std::cerr << "brazzo: no window (" << why << "); playing at the text prompt\n";
+    return std::nullopt;
+  }
+  const int status = window.run();
+  if (status != 0)
+    std::cerr << "brazzo: the saved game could not be written (brazzo.log says why)\n";
+  return status;
+#else
+  (void)engine;
+  (void)opt;
+  return std::nullopt;
+#endif
+}
 
 constexpr const char* kLogName = "brazzo.log";
 constexpr const char* kPreviousLogName = "brazzo-prev.log";
@@ -100,7 +125,12 @@ int run(int argc, char** argv) {
       platform::Driver driver(engine, std::cout, std::cerr);
       driver.setTerminal(::isatty(STDOUT_FILENO) == 1);
       driver.setSaveFolder(saveDir);
-      status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
+      if (opt.script)
+        status = driver.runScriptFile(*opt.script);
+      else if (const std::optional<int> windowed = playInWindow(engine, opt))
+        status = *windowed;
+      else
+        status = driver.runInteractive(0, opt.step);
     }
   }
   platform::log("brazzo quits");

@@ -13,6 +13,7 @@
 #include "kitchen/timer_or_customer.h"
 #include "kitchen/tutorial.h"
 #include "kitchen/ui_manager.h"
+#include "platform/view.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -26,6 +27,84 @@ namespace {
 constexpr std::array<const char*, 8> kDialogs = {
     "PauseDialog",      "RateDialog",        "WarningDialog", "SecondChanceDialog",
     "BuyCandiesDialog", "BuyCupcakesDialog", "ExitDialog",    "ShopDialog"};
+
+// ---- Where the interface every restaurant shares sits on screen, and the sizes its pictures
+// take where their widget kind's default would not do. Offsets are from the object's parent.
+using platform::Extent;
+constexpr Vec3 kClockAt = {-800, 480, 0};
+constexpr Vec3 kTargetBarAt = {-120, 480, 0};
+constexpr Vec3 kComboAt = {420, 480, 0};
+constexpr float kComboLightStep = 44;
+constexpr Vec3 kPauseButtonAt = {880, 480, 0};
+constexpr Vec3 kInstantCookAt = {880, 350, 0};
+constexpr Extent kHudIcon = {70, 70};
+constexpr Extent kHudNumber = {140, 60};
+constexpr Extent kRoundButton = {100, 100};
+constexpr Extent kTargetFill = {300, 26};
+constexpr Extent kDialogPanel = {900, 560};
+constexpr float kDialogButtonsY = -180;  // the row of a dialog's buttons
+constexpr float kDialogButtonStep = 250;
+// The result's two buttons stand wide apart, the win's next button between them.
+constexpr float kResultButtonStep = 600;
+constexpr Extent kDialogueBar = {720, 110};
+constexpr Extent kHand = {80, 80};
+constexpr Extent kRescueItem = {100, 100};
+constexpr Vec3 kRescueCountAt = {40, -40, 0};
+constexpr Extent kSmallNumber = {70, 40};
+constexpr Extent kTimerRing = {70, 70};  // a stove's or machine's progress ring
+// A customer: the figure, its order box beside it (one slot under the other) and the patience
+// bar under it.
+constexpr Extent kCustomerFigure = {140, 200};
+constexpr Vec3 kOrderBoxAt = {125, 60, 0};
+constexpr float kOrderSlotStep = -70;
+constexpr Extent kOrderPicture = {80, 60};
+constexpr Extent kServedTick = {40, 40};
+constexpr Vec3 kPatienceBarAt = {0, -125, 0};
+constexpr Extent kPatienceBar = {140, 18};
+constexpr Vec3 kCoinTextAt = {0, 120, 0};
+// The texts and pictures the dialogs fill, by the object's name.
+using platform::Spot;
+constexpr std::array<Spot, 8> kDialogSpots = {{
+    {"PauseTitle", {0, 200, 0}, {700, 70}},
+    {"WarningHeading", {0, 200, 0}, {700, 70}},
+    {"WarningText", {60, 60, 0}, {560, 56}},
+    {"WarningIcon", {-320, 60, 0}, {110, 110}},
+    {"WarningPacks", {0, -60, 0}, {400, 50}},
+    {"SecondChanceText", {60, 60, 0}, {560, 56}},
+    {"SecondChanceIcon", {-320, 60, 0}, {110, 110}},
+    {"SecondChancePacks", {0, -60, 0}, {400, 50}},
+}};
+constexpr std::array<Spot, 14> kResultSpots = {{
+    {"WinTitle", {0, 210, 0}, {700, 80}},
+    {"FailTitle", {0, 210, 0}, {700, 80}},
+    {"Round", {0, 110, 0}, {140, 140}},
+    {"Character", {-330, 60, 0}, {160, 220}},
+    {"FailTaskIcon", {-90, 110, 0}, {90, 90}},
+    {"FailSideIcon", {90, 110, 0}, {90, 90}},
+    {"Reached", {-90, 20, 0}, {160, 56}},
+    {"Target", {90, 20, 0}, {160, 56}},
+    {"Coins", {0, 20, 0}, {300, 56}},
+    {"FailCoins", {0, -40, 0}, {300, 56}},
+    {"ComboCoins", {0, -40, 0}, {300, 50}},
+    {"Keys", {-130, -100, 0}, {200, 50}},
+    {"Gems", {130, -100, 0}, {200, 50}},
+    {"Next", {0, kDialogButtonsY, 0}, {260, 90}},
+}};
+
+void place(GameObject& o, Vec3 offset, Extent size) {
+  o.setLocalPosition(o.localPosition() + offset);
+  o.setSize(size);
+}
+
+// A dialog's buttons side by side in one row under its texts.
+void rowOfButtons(GameObject& dialog, float step = kDialogButtonStep) {
+  std::vector<GameObject*> buttons;
+  for (size_t i = 0; i < dialog.childCount(); ++i)
+    if (dialog.child(i)->getComponent<platform::Button>()) buttons.push_back(dialog.child(i));
+  const float first = -step * float(buttons.size() - 1) / 2;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->setLocalPosition({first + step * float(i), kDialogButtonsY, 0});
+}
 
 }  // namespace
 
@@ -68,6 +147,8 @@ GameObject* LevelSceneKit::dialog(GameObject& parent, const std::string& name) {
   GameObject& box = object(name + "Box", &parent);
   box.addComponent<platform::Blocker>();
   GameObject& d = object(name, &box);
+  d.addComponent<Image>("dialogPanel");
+  d.setSize(kDialogPanel);
   d.setActive(false);
   box.setActive(false);
   return &d;
@@ -105,29 +186,41 @@ void LevelSceneKit::buildCounterWith(const std::function<Customer*(GameObject&)>
   }
   for (int i = 0; i < v.customerFigures; ++i) {
     GameObject& o = object("Customer " + std::to_string(i), nullptr, v.waitingPoint);
+    GameObject& figure = o.addChild("Figure");
+    figure.addComponent<Image>(i % 2 == 1 ? "customerMan" : "customerWoman");
+    figure.setSize(kCustomerFigure);
     Customer* c = addCustomer(o);
     c->customerManager = customers_;
     c->positionsOfCustomer = {&exit, &waiting};
     c->isMan = i % 2 == 1;
     GameObject& box = o.addChild("OrderBox");
+    box.setLocalPosition(kOrderBoxAt);
     box.setActive(false);
     c->orderBox = &box;
     for (int s = 0; s < v.orderSlots; ++s) {
       GameObject& slot = box.addChild("Slot " + std::to_string(s));
-      for (int k = 0; k < v.orderSlotPictures; ++k)
-        slot.addChild("Picture " + std::to_string(k)).addComponent<Image>();
+      slot.setLocalPosition({0, kOrderSlotStep * float(s), 0});
+      for (int k = 0; k < v.orderSlotPictures; ++k) {
+        GameObject& picture = slot.addChild("Picture " + std::to_string(k));
+        picture.addComponent<Image>();
+        picture.setSize(kOrderPicture);
+      }
       slot.addChild("Served").addComponent<Image>(v.servedTick);
+      slot.find("Served")->setSize(kServedTick);
       for (size_t k = 0; k < slot.childCount(); ++k) slot.child(k)->setActive(false);
       slot.setActive(false);
       c->orders.emplace_back(&slot);
     }
     GameObject& frame = o.addChild("BarFrame");
+    frame.setLocalPosition(kPatienceBarAt);
     frame.setActive(false);
     c->patienceBar = frame.addChild("Bar").addComponent<Image>(v.patienceBars[0]);
+    frame.find("Bar")->setSize(kPatienceBar);
     c->patienceBars = v.patienceBars;
     c->imagesOfTarget = v.taskIcons;
     c->comboSprites = v.comboSprites;
     GameObject& coinText = o.addChild("CoinText");
+    coinText.setLocalPosition(kCoinTextAt);
     coinText.setActive(false);
     c->coinsCollectText = coinText.addComponent<Text>();
     o.setActive(false);
@@ -174,35 +267,47 @@ void LevelSceneKit::buildInterface() {
   ui_->imageOfSecondChanceIcon = image(canvas, "SecondChanceIcon");
   ui_->iconOfAlertDialogue = v.alertIcons;
   ui_->iconOfSecondChanceDialogue = v.secondChanceIcons;
+  platform::placeSpots(canvas, kDialogSpots);
+  targetDisplay.find("TaskIcon")->setLocalPosition({-90, 0, 0});
+  targetDisplay.find("Number")->setSize(kHudNumber);
+  targetDisplay.find("SideIcon")->setLocalPosition({90, 0, 0});
 
   GameObject& hud = *ui_->gamePlayUI;
-  GameObject& counter = object("Counter", &hud);
+  GameObject& counter = object("Counter", &hud, kClockAt);
   auto* clock = counter.addComponent<TimerOrCustomer>();
   clock->uiManager = ui_;
   clock->textOfTask = text(counter, "Number");
   clock->customerOfTimer = image(counter, "Icon");
+  place(*counter.find("Icon"), {-60, 0, 0}, kHudIcon);
+  place(*counter.find("Number"), {40, 0, 0}, kHudNumber);
   clock->customerOrTimerSprite = v.counterIcons;
   clock->timeToAdd = v.extraSecondsPerBuy;
   ui_->timerOrCustomer = clock;
 
-  GameObject& target = object("TargetBar", &hud);
+  GameObject& target = object("TargetBar", &hud, kTargetBarAt);
   auto* bar = target.addComponent<TargetedScript>();
   bar->uiManager = ui_;
   bar->targetTotalText = text(target, "Total");
   bar->targetCurrentText = text(target, "Current");
   bar->targetedIcon = image(target, "TaskIcon");
   bar->sideTargetImage = image(target, v.sideTargetName);
-  bar->fillBar = image(target, "Fill");
+  bar->fillBar = image(target, "Fill", "targetBarFill");
+  place(*target.find("TaskIcon"), {-200, 0, 0}, kHudIcon);
+  place(*target.find("Fill"), {0, 0, 0}, kTargetFill);
+  place(*target.find("Current"), {200, 0, 0}, kHudNumber);
+  place(*target.find("Total"), {290, 0, 0}, kHudNumber);
+  place(*target.find(v.sideTargetName), {380, 0, 0}, kHudIcon);
   bar->targetIconSprite = values_.counter.taskIcons;
   bar->sideTargetSprites = v.sideTargetIcons;
   ui_->targetedScript = bar;
 
-  GameObject& meter = object("Combo", &hud);
+  GameObject& meter = object("Combo", &hud, kComboAt);
   auto* combo = meter.addComponent<Combo>();
   combo->uiManager = ui_;
   combo->comboTimer = v.comboWindow;
   for (int i = 0; i < v.comboLights; ++i) {
     Image* light = image(meter, "Light" + std::to_string(i));
+    place(*light->gameObject(), {kComboLightStep * float(i), 0, 0}, {36, 36});
     light->gameObject()->setActive(false);
     combo->comboCounterImages.emplace_back(light);
   }
@@ -212,7 +317,9 @@ void LevelSceneKit::buildInterface() {
   pauseButton_ =
       image(hud, "Pause Button", "pauseButton")->gameObject()->addComponent<platform::Button>();
   pauseButton_->addListener([ui = ui_] { ui->clickOnPauseButton(); });
-  image(hud, "Instant cook", "instantCookBooster");
+  place(*pauseButton_->gameObject(), kPauseButtonAt, kRoundButton);
+  place(*image(hud, "Instant cook", "instantCookBooster")->gameObject(), kInstantCookAt,
+        kRoundButton);
 }
 
 // Every dialog button calls the in-level interface, as the scene wires them.
@@ -239,6 +346,7 @@ void LevelSceneKit::buildDialogButtons(const std::vector<GameObject*>& d) {
   button(*d[6], "Yes", [ui] { ui->clickOnYesEnergyButton(); });
   button(*d[6], "No", [ui, exit] { ui->clickOnContineuButton(exit); });
   button(*d[7], "Close", [ui] { ui->clickOnCrossButtonOfShop(); });
+  for (GameObject* dialog : d) rowOfButtons(*dialog);
 }
 
 void LevelSceneKit::buildResult() {
@@ -271,6 +379,7 @@ void LevelSceneKit::buildResult() {
   for (GameObject* d : {result->levelCompleteDialogue.get(), result->levelFailDialogue.get()}) {
     button(*d, "Replay", on(&GameComplete::clickOnReplay));
     button(*d, "Home", on(&GameComplete::clickOnHome));
+    rowOfButtons(*d, kResultButtonStep);
   }
   result->targetImageOnLevelFail = image(screen, "FailTaskIcon");
   result->targetImageSprite = values_.counter.taskIcons;
@@ -285,6 +394,7 @@ void LevelSceneKit::buildResult() {
   result->comboText = text(screen, "ComboCoins");
   result->Round = image(screen, "Round");
   result->Chracter = image(screen, "Character");
+  platform::placeSpots(screen, kResultSpots);
 }
 
 void LevelSceneKit::buildRescueItems() {
@@ -298,6 +408,8 @@ void LevelSceneKit::buildRescueItems() {
     item->coolCandiesManager = rescue_;
     item->parent = canvas_;
     item->numberText = text(o, "Number");
+    o.setSize(kRescueItem);
+    place(*o.find("Number"), kRescueCountAt, kSmallNumber);
     item->isClickable = true;
     rescue_->coolCandies.emplace_back(item);
   };
@@ -318,9 +430,12 @@ void LevelSceneKit::wireTutorial(Tutorial& tutorial, GameObject& o) {
   for (const std::string& name : v.objects) tutorial.objectsForTutorial.emplace_back(named(name));
   tutorial.sharedStepObjects = v.shared;
   GameObject& bar = object("DialogueBar", &o, v.dialogueBarRight);
+  bar.addComponent<Image>("dialogueBar");
+  bar.setSize(kDialogueBar);
   bar.setActive(false);
   tutorial.dialogueBar = &bar;
   tutorial.textOfCharecter = text(bar, "Text");
+  bar.find("Text")->setSize({kDialogueBar.width - 40, 56});
   tutorial.dialogueBarPositions = {&object("BarRight", &o, v.dialogueBarRight),
                                    &object("BarLeft", &o, v.dialogueBarLeft)};
   GameObject& frame = object("Highlight", &o);
@@ -329,6 +444,7 @@ void LevelSceneKit::wireTutorial(Tutorial& tutorial, GameObject& o) {
   tutorial.bgForTutorial = &frame;
   GameObject& hand = object("Hand", &o);
   hand.addComponent<Image>("tutorialHand");
+  hand.setSize(kHand);
   hand.setActive(false);
   tutorial.hand = &hand;
 }
@@ -363,6 +479,7 @@ void LevelSceneKit::addStovePieces(Stove& s, Vec3 at, int rank, const StoveValue
   ring.addComponent<Image>();
   image(ring, "Fill");
   image(ring, "Top");
+  for (GameObject* r : {&ring, ring.find("Fill"), ring.find("Top")}) r->setSize(kTimerRing);
   ring.setActive(false);
   s.timer = &ring;
   for (int k = 0; k < 2; ++k) {
@@ -414,6 +531,7 @@ void LevelSceneKit::addMakerPieces(Maker& m) {
   GameObject& ring = object(o.name() + " Ring", &o, o.position() + Vec3{0, 90, 0});
   ring.addComponent<Image>("machineRing");
   image(ring, "Fill", "machineRingFill");
+  for (GameObject* r : {&ring, ring.find("Fill")}) r->setSize(kTimerRing);
   ring.setActive(false);
   m.timer = &ring;
   GameObject& particles = object("UnlockParticles", &o, o.position());

@@ -89,6 +89,9 @@ struct LevelSceneValues {
 
 class LevelSceneKit {
  public:
+  // A ready-item holder's drawn size: narrower than the column step between holders.
+  static constexpr platform::Extent kHolder = {100, 90};
+
   // A tray: `art` is the picture prefix (<art>Tray<level>, <art>OnPlate<level>,
   // <art><level>Raw ...); gate = the first level the tray shows.
   struct TrayValues {
@@ -214,6 +217,7 @@ class LevelSceneKit {
   T* holder(const std::string& name, platform::Vec3 at, int rank, int gate, const HolderValues& v) {
     platform::GameObject& o = object(name, kitchen_, at);
     o.addComponent<platform::Image>("holder");
+    o.setSize(kHolder);
     T* h = o.addComponent<T>();
     wireHolder(*h, at, rank, gate, v);
     return h;

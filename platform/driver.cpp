@@ -19,12 +19,14 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/frame_pacer.h"
 #include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/notifications.h"
 #include "platform/screen_facts.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "platform/view.h"
 
 namespace platform {
 
@@ -164,6 +166,9 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
     } else if (name == "--step") {
       if (!flag()) return r;
       o.step = true;
+    } else if (name == "--text") {
+      if (!flag()) return r;
+      o.text = true;
     } else if (name == "--save-dir") {
       if (!value(v)) return r;
       if (v.empty()) {
@@ -233,7 +238,8 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
 }
 
 std::string driverUsage() {
-  return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--script FILE] "
+  return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--text] [--script "
+         "FILE] "
          "[--play LEVEL:JOB] [--locale NAME] [--burger-kitchen classic|new] [--help] [--version]";
 }
 
@@ -269,6 +275,7 @@ std::string driverHelp() {
     << "  --seed N         seeds the random numbers, so that a run replays exactly\n"
     << "  --clock TIME     sets the local clock, e.g. 2026-12-27T10:15:30.0000000+01:00\n"
     << "  --step           at the prompt, game time passes only on wait and frames\n"
+    << "  --text           plays at the text prompt even where a window can open\n"
     << "  --script FILE    runs the commands in FILE; a failing line stops the run with\n"
     << "                   FILE:LINE: reason and exit status 2\n"
     << "  --play LEVEL:JOB a developer's start: the job of a map level, straight away\n"
@@ -622,6 +629,11 @@ nlohmann::ordered_json Driver::dump() const {
     if (hasActiveBlocker(*o)) d["dialogs"].push_back(o->path());
     Json entry;
     entry["path"] = o->path();
+    // Where it is drawn on the 1920 x 1080 screen: left, bottom, width, height.
+    if (const Extent e = sizeOf(*o); e.width > 0 && e.height > 0) {
+      const Rect r = boundsOf(quadOf(*o));
+      entry["rect"] = {r.x, r.y, r.width, r.height};
+    }
     Json comps = Json::object();
     for (auto& c : o->components()) {
       if (c->isDestroyed()) continue;
@@ -1093,22 +1105,18 @@ int Driver::runScriptFile(const std::filesystem::path& file) {
 }
 
 int Driver::runInteractive(int fd, bool stepOnly) {
-  using Clock = std::chrono::steady_clock;
-  // A hitch (the machine busy, the process stopped) costs at most this many frames of game time
-  // instead of jumping the game ahead.
-  constexpr int64_t kMostFramesAtOnce = 5;
   interactive_ = true;
   show(screen());
   out_ << "> " << std::flush;
   // The screen is looked at again at most this often, and printed when it has changed.
   constexpr auto kLiveEvery = std::chrono::milliseconds(250);
+  using Clock = std::chrono::steady_clock;
   auto lookedAt = Clock::now();
   bool held = false;
 
   std::string pending;
   bool atEnd = false;
-  auto since = Clock::now();
-  int64_t paced = 0;  // frames run since `since`
+  FramePacer pacer(engine_);
   while (!engine_.quitRequested()) {
     if (size_t nl = pending.find('\n'); nl != std::string::npos || (atEnd && !pending.empty())) {
       const std::string line = pending.substr(0, nl);
@@ -1122,8 +1130,7 @@ int Driver::runInteractive(int fd, bool stepOnly) {
       // on a terminal the live screen waits for the next line.
       held = terminal_ && (!r.ok || showsOnly);
       out_ << "> " << std::flush;
-      since = Clock::now();
-      paced = 0;
+      pacer.restart();
       continue;
     }
     if (atEnd) break;
@@ -1133,13 +1140,7 @@ int Driver::runInteractive(int fd, bool stepOnly) {
     }
 
     int timeoutMs = -1;
-    if (!stepOnly) {
-      const auto due =
-          since + std::chrono::microseconds((paced + 1) * 1'000'000 / Engine::kFrameRate);
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
-      timeoutMs = int(std::clamp<int64_t>(left + 1, 0, 1000));
-    }
+    if (!stepOnly) timeoutMs = int(std::clamp<int64_t>(pacer.msToNextFrame() + 1, 0, 1000));
     pollfd p{fd, POLLIN, 0};
     const int rc = ::poll(&p, 1, timeoutMs);
     if (rc < 0 && errno != EINTR) atEnd = true;
@@ -1151,23 +1152,7 @@ int Driver::runInteractive(int fd, bool stepOnly) {
       else if (k == 0 || (errno != EINTR && errno != EAGAIN))
         atEnd = true;
     }
-    if (!stepOnly) {
-      const auto elapsed = std::chrono::duration<double>(Clock::now() - since).count();
-      const auto due = int64_t(elapsed * Engine::kFrameRate);
-      int64_t owed = due - paced;
-      if (engine_.applicationPaused()) {
-        // In the background no frame runs, but the phone's clock goes on.
-        if (owed > 0) localClock().move(double(owed) / Engine::kFrameRate);
-        paced = due;
-        continue;
-      }
-      if (owed > kMostFramesAtOnce) {
-        paced = due - kMostFramesAtOnce;
-        owed = kMostFramesAtOnce;
-      }
-      for (int64_t i = 0; i < owed && !engine_.quitRequested(); ++i) engine_.runFrame();
-      paced += owed;
-    }
+    if (!stepOnly) pacer.catchUp();
   }
   out_ << '\n' << std::flush;
   return finish("brazzo") ? 0 : 2;

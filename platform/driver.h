@@ -39,6 +39,7 @@ struct DriverOptions {
   std::optional<uint32_t> seed;
   std::optional<std::string> clock;  // round-trip local time
   bool step = false;                 // interactive: game time passes only on wait/frames
+  bool text = false;                 // the text prompt even where a window could open
   std::optional<std::filesystem::path> script;
   std::optional<PlayRequest> play;
   std::optional<std::string> locale;         // the device's locale, "de_DE"

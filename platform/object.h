@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -32,6 +33,12 @@ struct Vec3 {
   bool operator==(const Vec3&) const = default;
   static Vec3 one() { return {1, 1, 1}; }
   static Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+};
+
+// A width and height on the game's 1920 x 1080 screen.
+struct Extent {
+  float width = 0, height = 0;
+  bool operator==(const Extent&) const = default;
 };
 
 // Shared by everything that has a lifetime: the token dies when the thing is destroyed.
@@ -191,6 +198,9 @@ class GameObject : public Lifetime {
   Vec3 position() const;
   void setPosition(const Vec3& world);
   Vec3 lossyScale() const;
+  // The drawn size before scale; unset, the object takes its widget kind's default (view.h).
+  const std::optional<Extent>& size() const { return size_; }
+  void setSize(Extent s) { size_ = s; }
 
   // Components.
   template <class T, class... Args>
@@ -252,6 +262,7 @@ class GameObject : public Lifetime {
   Vec3 localPosition_;
   Vec3 localScale_ = Vec3::one();
   float rotationZ_ = 0;
+  std::optional<Extent> size_;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "platform/view.h"
 #include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
@@ -80,6 +81,12 @@ constexpr const char* kLockedStone = "levelStoneLocked";
 constexpr const char* kKeyIcon = "levelKey";
 constexpr const char* kLetterIcon = "eventLetter";
 constexpr const char* kStarSprite = "levelStar";
+// A level button's stone, its stars in a row above it, its number on it and its key beside it.
+constexpr platform::Extent kLevelStone = {220, 90};
+constexpr float kLevelStarStep = 50;
+constexpr platform::Spot kLevelStarSpot = {"", {-kLevelStarStep, 70, 0}, {44, 44}};
+constexpr platform::Spot kLevelKeySpot = {"Key", {130, 20, 0}, {56, 56}};
+constexpr platform::Spot kLevelKeyStatusSpot = {"Key Status", {0, -70, 0}, {200, 40}};
 
 // ---- Gift boxes (level map only). Levels 1 to 10 stand free; box k (1 to 15) holds the next ten
 // buttons, levels 10 * k + 1 to 10 * k + 10, and opens with 10 * k keys. A level gives one key at
@@ -110,6 +117,9 @@ constexpr float kFlyingIconSpread = 40;  // x distance between the icons' start 
 constexpr Vec3 kCoinBarAt = {-560, 490, 0};
 constexpr Vec3 kGemBarAt = {-260, 490, 0};
 constexpr Vec3 kEnergyBarAt = {40, 490, 0};
+// The energy bar's refill countdown (or "unlimited") under the bar.
+constexpr std::array<platform::Spot, 2> kEnergyTimerSpots = {
+    {{"Unlimited", {0, -70, 0}, {300, 40}}, {"Refill", {0, -70, 0}, {300, 40}}}};
 constexpr Vec3 kKeysAt = {340, 490, 0};
 constexpr Vec3 kCupCakeCountAt = {600, 490, 0};
 constexpr Vec3 kShopButtonAt = {860, 490, 0};
@@ -142,6 +152,33 @@ constexpr Vec3 kPlayButtonBesideUpgrade = {150, -330, 0};
 constexpr Vec3 kPlayButtonMiddle = {0, -330, 0};
 constexpr Vec3 kUpgradeButtonAt = {-150, -330, 0};
 constexpr std::array<Vec3, 3> kBoosterPlaces = {{{-250, -150, 0}, {0, -150, 0}, {250, -150, 0}}};
+// Where the rest of the target screen sits, from its middle, and how large it is drawn.
+constexpr std::array<platform::Spot, 24> kTargetScreenSpots = {{
+    {"Title", {0, 340, 0}, {700, 80}},
+    {"Star 1", {-150, 230, 0}, {110, 110}},
+    {"Star 1/Lit", {0, 0, 0}, {110, 110}},
+    {"Star 2", {0, 230, 0}, {110, 110}},
+    {"Star 2/Lit", {0, 0, 0}, {110, 110}},
+    {"Star 3", {150, 230, 0}, {110, 110}},
+    {"Star 3/Lit", {0, 0, 0}, {110, 110}},
+    {"Job 1 Key", {-180, 140, 0}, {50, 50}},
+    {"Job 1 Gems", {-120, 140, 0}, {50, 50}},
+    {"Job 1 Gems/Sparkle", {0, 0, 0}, {50, 50}},
+    {"Job 2 Key", {-30, 140, 0}, {50, 50}},
+    {"Job 2 Gems", {30, 140, 0}, {50, 50}},
+    {"Job 2 Gems/Sparkle", {0, 0, 0}, {50, 50}},
+    {"Job 3 Key", {120, 140, 0}, {50, 50}},
+    {"Job 3 Gems", {180, 140, 0}, {50, 50}},
+    {"Job 3 Gems/Sparkle", {0, 0, 0}, {50, 50}},
+    {"Clock", {-330, 40, 0}, {90, 90}},
+    {"Goal Icon", {-200, 40, 0}, {110, 110}},
+    {"Goal", {0, 40, 0}, {260, 70}},
+    {"Side Target", {200, 40, 0}, {100, 100}},
+    {"Goal Info", {330, 40, 0}, {80, 80}},
+    {"Sentence", {0, -50, 0}, {1100, 60}},
+    {"Caption", {0, -240, 0}, {500, 50}},
+    {"Close", {820, 440, 0}, {100, 100}},
+}};
 
 // ---- Booster buttons (progression/boost_buttons.h), by power-up number (no angry, no burn,
 // instant cook, double coins, auto serve): the level-job texts on which each is recommended.
@@ -355,12 +392,15 @@ class Builder {
 
   void levelLooks(Level& b, GameObject& o, int n, int keysNeeded) {
     b.selfImage = o.addComponent<Image>(kLockedStone);
+    o.setSize(kLevelStone);
     // Taps count once the button's refresh has opened it (the next level and those done).
     o.addComponent<platform::Button>()->setInteractable(false);
     GameObject& stars = object("Stars", &o, o.position());
     for (int s = 0; s < kJobsPerLevel; ++s) {
       GameObject& star = object("Star " + num(s + 1), &stars, o.position());
       star.addComponent<Image>(kStarSprite);
+      star.setLocalPosition(kLevelStarSpot.at + Vec3{kLevelStarStep * float(s), 0, 0});
+      star.setSize(kLevelStarSpot.size);
       star.setActive(false);
     }
     b.starParent = &stars;
@@ -378,6 +418,7 @@ class Builder {
     key.addComponent<Image>(eventMap_ ? kLetterIcon : kKeyIcon);
     key.addComponent<platform::SpriteAnimator>()->setDefaultClip("keyIdle");
     key.setActive(false);
+    platform::placeSpots(o, std::array{kLevelKeySpot});
     b.keyObject = &key;
     b.keyConcept = keyIcon_;
     b.completeLevelStone = kCompleteStone;
@@ -386,6 +427,7 @@ class Builder {
     if (keysNeeded > 0) {
       b.slotKeys = keysNeeded;
       b.keyStatus = text(o, "Key Status");
+      platform::placeSpots(o, std::array{kLevelKeyStatusSpot});
     }
   }
 
@@ -507,6 +549,7 @@ class Builder {
     upgrade.setActive(false);
     ui_->upgradeButton = &upgrade;
     button(screen, "Close", [ui] { ui->hideTargetScreen(); });
+    platform::placeSpots(screen, kTargetScreenSpots);
   }
 
   void buildBoosters() {
@@ -667,6 +710,7 @@ class Builder {
     energy->energyTimerText = text(barObject, "Unlimited");
     energy->energyTimerText->gameObject()->setActive(false);
     energy->textForEnergyRefillTimer = text(barObject, "Refill");
+    platform::placeSpots(barObject, kEnergyTimerSpots);
 
     GameObject& box = container("EnergyBox");
     GameObject& buy = dialog(box, "Energy Purchase");

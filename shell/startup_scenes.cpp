@@ -41,6 +41,7 @@ namespace {
 
 // ---- Consent canvas ("GDPR/GDPRCanvas").
 constexpr float kCanvasPopupWidth = 1400;  // wide enough that no relayout is needed
+constexpr float kCanvasPopupHeight = 860;
 constexpr const char* kCanvasTitle = "Your privacy";
 constexpr const char* kCanvasMessage =
     "Brazzo Tundrel uses your data to show ads and to learn how the game is played.";
@@ -57,6 +58,9 @@ const std::vector<LocalizationPackage::Language> kLanguages = {
 constexpr Vec3 kFirstLanguageAt = {-300, 220, 0};
 constexpr float kLanguageColumnStep = 600;
 constexpr float kLanguageRowStep = 130;
+// The menu's dialogs: the privacy and language dialogs are big, the settings dialog small.
+constexpr platform::Extent kBigDialog = {1500, 960};
+constexpr platform::Extent kSmallDialog = {900, 820};
 constexpr const char* kLanguageOnSprite = "languageButtonOn";
 constexpr const char* kLanguageOffSprite = "languageButtonOff";
 constexpr const char* kBannerSprite = "bannerPlaceholder";
@@ -115,12 +119,13 @@ Button* makeButton(GameObject& parent, const std::string& name, const std::strin
 // A dialog under its own container, whose backdrop keeps taps off what lies beneath. Both start
 // hidden.
 GameObject& makeDialog(GameObject& canvas, const std::string& boxName, const std::string& name,
-                       const std::string& sprite) {
+                       const std::string& sprite, platform::Extent size) {
   GameObject& box = makeObject(canvas, boxName);
   Image* backdrop = makeImage(box, "Backdrop", "dialogBackdrop");
   backdrop->setColor(platform::Color::black().withAlpha(0.6f));
   backdrop->gameObject()->addComponent<platform::Blocker>();
   GameObject& dialog = *makeImage(box, name, sprite)->gameObject();
+  dialog.setSize(size);
   box.setActive(false);
   dialog.setActive(false);
   return dialog;
@@ -151,6 +156,7 @@ platform::Template gdprCanvasTemplate() {
     backdrop->setColor(platform::Color::black().withAlpha(0.7f));
     backdrop->gameObject()->addComponent<platform::Blocker>();
     GameObject& popup = *makeImage(root, "Popup", "gdprPopup")->gameObject();
+    popup.setSize({kCanvasPopupWidth, kCanvasPopupHeight});
     controller->popupTransform = &popup;
     makeText(popup, "Title", kCanvasTitle, {0, 330, 0});
     makeText(popup, "Message", kCanvasMessage, {0, 200, 0});
@@ -189,7 +195,7 @@ struct MenuParts {
 };
 
 void buildPrivacyDialog(GameObject& canvas, MainMenu& menu) {
-  GameObject& dialog = makeDialog(canvas, "PrivacyBox", "PrivacyDialog", "dialogBig");
+  GameObject& dialog = makeDialog(canvas, "PrivacyBox", "PrivacyDialog", "dialogBig", kBigDialog);
   menu.consentDialogue = &dialog;
   auto* panel = makeObject(dialog, "Panel").addComponent<QuorvoGDPRSmart>();
   panel->privacyPolicyUrl = std::string(startup_settings::kPanelPrivacyPolicyUrl);
@@ -219,8 +225,9 @@ void buildPrivacyDialog(GameObject& canvas, MainMenu& menu) {
 }
 
 void buildLanguageDialog(GameObject& canvas, const MenuParts& parts) {
-  GameObject& dialog = makeDialog(canvas, "LanguagesBox",
-                                  std::string(MainMenuUI::kLanguagesDialogueName), "dialogBig");
+  GameObject& dialog =
+      makeDialog(canvas, "LanguagesBox", std::string(MainMenuUI::kLanguagesDialogueName),
+                 "dialogBig", kBigDialog);
   parts.ui->LanguageDialogue = &dialog;
   // On the menu's controller, so the settings dialog names the stored language from the start.
   auto* selector = parts.menu->gameObject()->addComponent<LanguageSelector>();
@@ -257,7 +264,8 @@ void buildLanguageDialog(GameObject& canvas, const MenuParts& parts) {
 }
 
 void buildSettingsDialog(GameObject& canvas, const MenuParts& parts) {
-  GameObject& dialog = makeDialog(canvas, "SettingsBox", "SettingDialogue", "dialogSmall");
+  GameObject& dialog =
+      makeDialog(canvas, "SettingsBox", "SettingDialogue", "dialogSmall", kSmallDialog);
   parts.menu->settingDialogue = &dialog;
   parts.ui->settingDialogue = &dialog;
   Ref<MainMenuUI> ui(parts.ui);

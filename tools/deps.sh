@@ -1,6 +1,7 @@
 # Installs, with apt-get and only when missing, the Debian packages the game needs to build.
 # Sourced by tools/play and tools/test.
-brazzo_packages=(g++ make cmake libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+brazzo_packages=(g++ make cmake libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+                 libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
 
 brazzo_install_missing() {
   local missing=()

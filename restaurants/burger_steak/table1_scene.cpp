@@ -50,9 +50,10 @@ constexpr TrayValues kRedSauceTray = {kUnlockItems[3], "redSauce", {150, -420, 0
 // The rank-0 stove carries the level gate; each stove drops its piece in from kStoveDropHeight
 // above.
 constexpr int kStovesPerKind = 3;
-constexpr Vec3 kSteakStoveAt = {-760, -80, 0};
-constexpr Vec3 kRibsStoveAt = {-560, -80, 0};
-constexpr float kStoveRowStep = 150;  // y distance between the stoves of one kind
+constexpr Vec3 kSteakStoveAt = {-760, 40, 0};
+constexpr Vec3 kRibsStoveAt = {-560, 40, 0};
+constexpr float kStoveRowStep = 125;                 // y distance between the stoves of one kind
+constexpr platform::Extent kStoveSize = {110, 110};  // the column clears the trays below it
 constexpr float kStoveDropHeight = 180;
 const LevelSceneKit::StoveValues kStoves = {
     .gate = 16,
@@ -84,6 +85,10 @@ const LevelSceneKit::HolderValues kHolders = {.reachingTime = 0.25f, .wayUp = 90
 constexpr Vec3 kCakeMakerAt = {420, -20, 0};
 constexpr int kCakeMakerGate = 16;
 constexpr Vec3 kCakeHolderAt = {600, -70, 0};
+// The cake sits low in the maker, so that the maker's own middle is left to tap.
+constexpr Vec3 kCakeInMakerOffset = {0, -45, 0};
+constexpr platform::Extent kCakeMakerSize = {150, 150};
+constexpr platform::Extent kCakeInMakerSize = {90, 50};
 constexpr int kCakeHolderGate = 16;
 constexpr int kCakeFrames = 9;  // flip-book frames per cake level (a run cuts 3, 6 or 9)
 
@@ -201,7 +206,9 @@ class Builder : LevelSceneKit {
     const std::string name = rank == 0 ? kind : kind + " " + std::to_string(rank);
     GameObject& o = object(name, kitchen_, at);
     o.addComponent<Image>("stove");
+    o.setSize(kStoveSize);
     object("Lid", &o, at).addComponent<Image>("stoveLid");
+    o.find("Lid")->setSize(kStoveSize);
     auto* s = o.addComponent<T>();
     addStovePieces(*s, at, rank, kStoves, kStoveDropHeight);
     s->counterChild1Images = kStoves.ringTop;
@@ -287,6 +294,7 @@ class Builder : LevelSceneKit {
   void buildCakeMaker() {
     GameObject& o = object("Cake Maker", kitchen_, kCakeMakerAt);
     o.addComponent<Image>("cakeMaker0");
+    o.setSize(kCakeMakerSize);
     auto* cakeMaker = o.addComponent<Table1_CakeMaker>();
     machine("cakeMaker", *cakeMaker, kCakeMakerGate);
     cakeMaker->isClickable = true;
@@ -295,8 +303,9 @@ class Builder : LevelSceneKit {
       cakeMaker->cake2CuttAnimation.push_back("cakeCutB" + std::to_string(i));
       cakeMaker->cake3CuttAnimation.push_back("cakeCutC" + std::to_string(i));
     }
-    GameObject& slice = object("Cake", &o, kCakeMakerAt);
+    GameObject& slice = object("Cake", &o, kCakeMakerAt + kCakeInMakerOffset);
     slice.addComponent<Image>("cakeInMachine0");
+    slice.setSize(kCakeInMakerSize);
     auto* cake = slice.addComponent<Table1_Cake>();
     cake->table = table_;
     cake->maker = cakeMaker;

@@ -611,13 +611,15 @@ TEST(DriverQuit, AFailedWriteOfTheSavedGameIsNoCleanEnd) {
 
 TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
   auto ok = parseDriverOptions({"--save-dir", "/tmp/s", "--seed", "42", "--clock",
-                                "2026-12-27T10:15:30.0000000+01:00", "--step", "--script=a b.brz",
-                                "--locale", "de_DE.UTF-8", "--burger-kitchen", "classic"});
+                                "2026-12-27T10:15:30.0000000+01:00", "--step", "--text",
+                                "--script=a b.brz", "--locale", "de_DE.UTF-8", "--burger-kitchen",
+                                "classic"});
   ASSERT_EQ(ok.error, "");
   EXPECT_EQ(ok.options.saveDir, "/tmp/s");
   EXPECT_EQ(ok.options.seed, 42u);
   EXPECT_EQ(ok.options.clock, "2026-12-27T10:15:30.0000000+01:00");
   EXPECT_TRUE(ok.options.step);
+  EXPECT_TRUE(ok.options.text);
   EXPECT_EQ(ok.options.script, "a b.brz");
   EXPECT_EQ(ok.options.locale, "de_DE.UTF-8");
   EXPECT_EQ(ok.options.burgerKitchen, "classic");
@@ -637,6 +639,7 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
        "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not 'noon'"},
       {{"--save-dir="}, "--save-dir needs a folder"},
       {{"--step=yes"}, "--step takes no value"},
+      {{"--text=no"}, "--text takes no value"},
       {{"--locale", "de;rm -rf"}, "--locale needs a locale name like de_DE, not 'de;rm -rf'"},
       {{"--burger-kitchen", "old"}, "--burger-kitchen is classic or new, not 'old'"},
   };
