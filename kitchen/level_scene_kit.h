@@ -214,6 +214,7 @@ class LevelSceneKit {
  private:
   void wireManagers();
   void buildDialogButtons(const std::vector<platform::GameObject*>& dialogs);
+  void buildRescueIntros(platform::Image& cupCake, platform::Image& candy);
   void wireTutorial(Tutorial& tutorial, platform::GameObject& o);
   void wireTray(Item& item, const TrayValues& v);
   void wirePlate(Plate& p, platform::GameObject& holder, platform::Vec3 at, int rank,
