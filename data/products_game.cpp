@@ -480,6 +480,60 @@ const std::vector<std::string>* ProductsGame::getIngridientsList(std::string_vie
   return nullptr;
 }
 
+std::string ProductsGame::ingredientWords(std::string_view ingredientId) {
+  // Words break at blanks and underscores, where a lower-case letter meets a capital, before the
+  // capital that starts a word after a run of capitals ("BBQPlate"), and between letters and
+  // digits.
+  std::vector<std::string> words;
+  std::string cur;
+  auto flush = [&] {
+    if (!cur.empty()) words.push_back(std::move(cur));
+    cur.clear();
+  };
+  auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t i = 0; i < ingredientId.size(); ++i) {
+    const char c = ingredientId[i];
+    if (c == ' ' || c == '_' || c == '-') {
+      flush();
+      continue;
+    }
+    if (!cur.empty()) {
+      const char prev = cur.back();
+      const bool next_lower = i + 1 < ingredientId.size() && isLower(ingredientId[i + 1]);
+      if ((isLower(prev) && isUpper(c)) || (isUpper(prev) && isUpper(c) && next_lower) ||
+          (isDigit(prev) != isDigit(c)))
+        flush();
+    }
+    cur += c;
+  }
+  flush();
+  std::string out;
+  for (std::string& w : words) {
+    for (char& c : w)
+      if (isUpper(c)) c = char(c - 'A' + 'a');
+    if (isDigit(w.front()) || w == "table" || w == "tabl") continue;
+    out += (out.empty() ? "" : " ") + w;
+  }
+  return out.empty() ? std::string(ingredientId) : out;
+}
+
+std::string ProductsGame::dishName(std::string_view orderId) {
+  for (size_t slot = 0; slot < 7; ++slot)
+    for (const Recipe& recipe : recipesOfSlot(slot)) {
+      if (recipe.id != orderId) continue;
+      std::string out;
+      for (const std::string& id : recipe.ingredients) {
+        const std::string words = ingredientWords(id);
+        if (words.ends_with("plate") || words.ends_with("plates")) continue;
+        out += (out.empty() ? "" : ", ") + words;
+      }
+      return out;
+    }
+  return {};
+}
+
 std::optional<std::string> ProductsGame::getSprite(std::string_view spriteName,
                                                    int tableNumber) const {
   const std::optional<size_t> slot = slotOf(tableNumber);

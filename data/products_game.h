@@ -75,6 +75,14 @@ class ProductsGame : public platform::Component {
   const std::vector<std::string>* getIngridientsList(std::string_view idOfString,
                                                      int tableNumber) const;
 
+  // An ingredient as a player reads it: the id's words in lower case, without the restaurant
+  // prefix and numbers ("Table0PattyBurger" -> "patty burger", "TABLE1_RIBS_CORN" -> "ribs corn").
+  // Misspellings of the ids are kept; they are the ids' own.
+  static std::string ingredientWords(std::string_view ingredientId);
+  // A dish as a player reads it: what goes on the plate, plates left out, in recipe order
+  // ("burger bottom, patty burger, burger bread"). Searches every restaurant's recipes (order ids
+  // are unique across them); empty for an id that names no recipe (the fallback texts).
+  static std::string dishName(std::string_view orderId);
   // The picture of ingredient `spriteName` in restaurant `tableNumber`'s list (0 to 5 or 101);
   // nothing when the list holds no such entry, when the entry has no picture, or when the
   // restaurant number is not one of those (which is logged).

@@ -9,9 +9,10 @@
 
 #include "kitchen/kitchen_fwd.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
-class Combo : public platform::Component {
+class Combo : public platform::Component, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   platform::Ref<UiMAnager> uiManager;
@@ -31,6 +32,9 @@ class Combo : public platform::Component {
   // chain of 2 on, else 0).
   int doComboOn(int coins);
   int getComboCoins() const { return comboCoins; }
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Combo"; }
 };

@@ -20,9 +20,10 @@
 #include "kitchen/kitchen_fwd.h"
 #include "platform/coroutine.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
-class Customer : public platform::Component {
+class Customer : public platform::Component, public platform::DescribesOnScreen {
  public:
   // The text a served order is replaced with in orderId.
   static constexpr std::string_view kOrderServed = "Order Served";
@@ -135,6 +136,9 @@ class Customer : public platform::Component {
   void openOrderBox();
   void quitCustomer();      // walks out
   void sendNextCustomer();  // frees the counter place and reports the departure
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Customer"; }
 

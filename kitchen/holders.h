@@ -22,6 +22,7 @@
 #include "kitchen/kitchen_piece.h"
 #include "kitchen/serving.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 
 class ReadyToServeItems : public OrderServingScript {
  public:
@@ -45,7 +46,7 @@ class ReadyToServeItems : public OrderServingScript {
   std::string_view typeName() const override { return "ReadyToServeItems"; }
 };
 
-class ReadyToServeItemHolder : public platform::Component {
+class ReadyToServeItemHolder : public platform::Component, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   // The machine upgrade level from which this holder is available (compared by concrete holders).
@@ -72,6 +73,9 @@ class ReadyToServeItemHolder : public platform::Component {
   virtual void upgradeHolders();
   // Shown when the level being played is at least unlockLevelNo, hidden otherwise.
   virtual void DoActiveItems();
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "ReadyToServeItemHolder"; }
 };

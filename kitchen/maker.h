@@ -12,8 +12,9 @@
 #include "kitchen/kitchen_fwd.h"
 #include "kitchen/kitchen_piece.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 
-class Maker : public platform::Component {
+class Maker : public platform::Component, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   platform::Ref<MakerManager> makerManager;
@@ -52,6 +53,9 @@ class Maker : public platform::Component {
   // Shown when the level being played is at least unlockAtLevel, hidden otherwise.
   virtual void DoActiveItems();
   virtual void PlayTutorial() {}
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Maker"; }
 };

@@ -16,10 +16,11 @@
 #include "kitchen/tapping_items.h"
 #include "platform/coroutine.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
 // Base of the two rescue items (the TappingItems fields are inherited but not used).
-class CoolCandies : public TappingItems {
+class CoolCandies : public TappingItems, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   platform::Ref<CoolCandiesManager> coolCandiesManager;
@@ -38,6 +39,9 @@ class CoolCandies : public TappingItems {
   // ---- Virtual operations (after DoActiveItems and the tap handler).
   virtual void loadCandies() {}
   virtual void updateCandies() {}
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "CoolCandies"; }
 };

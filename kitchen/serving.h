@@ -20,6 +20,7 @@
 #include "kitchen/kitchen_piece.h"
 #include "platform/coroutine.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
 class OrderServingScript : public KitchenPiece {
@@ -74,7 +75,7 @@ class OrderServingScript : public KitchenPiece {
   platform::Routine doubleTapWindow();
 };
 
-class Plate : public OrderServingScript {
+class Plate : public OrderServingScript, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   platform::Ref<platform::GameObject> originalPosition;  // where the plate returns when freed
@@ -129,6 +130,9 @@ class Plate : public OrderServingScript {
 
   void serveReadyItems();  // serveAutoITem
   void PlayParticle();     // the ticket pass's ticket-arrival particles
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Plate"; }
 };

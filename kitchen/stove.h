@@ -14,8 +14,9 @@
 #include "kitchen/kitchen_fwd.h"
 #include "kitchen/kitchen_piece.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 
-class Stove : public platform::Component {
+class Stove : public platform::Component, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   int unlockAtLevlel = 0;  // the first level at which the stove can be used
@@ -61,6 +62,9 @@ class Stove : public platform::Component {
   virtual void DoActiveItems();
   virtual void foodBurnt() {}
   virtual void doFreeStoves();  // frees the stove and stops everything on it
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Stove"; }
 };

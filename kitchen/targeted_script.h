@@ -10,9 +10,10 @@
 
 #include "kitchen/kitchen_fwd.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
-class TargetedScript : public platform::Component {
+class TargetedScript : public platform::Component, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   platform::Ref<UiMAnager> uiManager;
@@ -34,6 +35,9 @@ class TargetedScript : public platform::Component {
   void setTargetIconAndText(int iconNumber, int totalTarget, int sideTarget);
   // Shows the task's running value (fill = amount / target, full above 1).
   void addToTarget(int amount);
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "TargetedScript"; }
 };

@@ -10,9 +10,10 @@
 #include "kitchen/kitchen_fwd.h"
 #include "platform/coroutine.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
-class TimerOrCustomer : public platform::Component {
+class TimerOrCustomer : public platform::Component, public platform::DescribesOnScreen {
  public:
   // ---- Designer values.
   platform::Ref<UiMAnager> uiManager;
@@ -39,6 +40,9 @@ class TimerOrCustomer : public platform::Component {
   void addSecondsTime();
   // Extra customers bought: 4 customers to come.
   void decreaseCustomer();
+
+  // What the text screen shows of it.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "TimerOrCustomer"; }
 

@@ -18,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -306,8 +307,8 @@ const std::vector<Driver::Command>& Driver::commands() {
        &Driver::cmdExpectLog},
       {"expect toast", "TEXT", "fails unless a toast showing TEXT is up", 1, true,
        &Driver::cmdExpectToast},
-      {"expect playing", "CLIP", "fails unless a sound source plays CLIP (the music, say)", 1,
-       true, &Driver::cmdExpectPlaying},
+      {"expect playing", "CLIP", "fails unless a sound source plays CLIP (the music, say)", 1, true,
+       &Driver::cmdExpectPlaying},
       {"expect interactable", "PATH", "fails unless the object's button takes presses", 1, true,
        &Driver::cmdExpectInteractable},
       {"expect disabled", "PATH", "fails unless the object's button refuses presses", 1, true,
@@ -412,11 +413,10 @@ Driver::Outcome Driver::cmdTap(const Args& a) {
   const std::string& target = a[0];
   GameObject* o = nullptr;
   if (interactive_ && allDigits(target)) {
-    size_t n = 0;
-    if (!parseInt(target, n) || n < 1 || n > listing_.size())
+    int n = 0;
+    forgetNumbersOnSceneChange();
+    if (!parseInt(target, n) || !(o = numbered(n)))
       return Outcome::fail("there is no [" + target + "] on the screen");
-    o = listing_[n - 1].get();
-    if (!o) return Outcome::fail("[" + target + "] is gone");
   } else {
     if (!target.empty()) o = engine_.findAny(target);
     if (!o) return Outcome::fail("no object at '" + target + "'");
@@ -545,13 +545,87 @@ nlohmann::ordered_json Driver::dump() const {
   return d;
 }
 
+// ---------------------------------------------------------------- screen numbers
+
+void Driver::forgetNumbersOnSceneChange() {
+  GameObject& root = engine_.sceneRoot();
+  GameObject* first = root.childCount() > 0 ? root.child(0) : nullptr;
+  // A scene (re)load replaces every scene object, its first root included.
+  if (engine_.activeSceneName() == numberedScene_ && sceneMarker_ && sceneMarker_ == first) return;
+  numbers_.clear();
+  nextNumber_ = 1;
+  numberedScene_ = engine_.activeSceneName();
+  sceneMarker_ = first;
+}
+
+int Driver::numberOf(const GameObject* o) {
+  for (const Numbered& n : numbers_)
+    if (n.object == o) return n.number;
+  // Entries of destroyed objects are dropped, but their numbers are not handed out again.
+  std::erase_if(numbers_, [](const Numbered& n) { return !n.object; });
+  numbers_.push_back({const_cast<GameObject*>(o), nextNumber_});
+  return nextNumber_++;
+}
+
+GameObject* Driver::numbered(int number) const {
+  for (const Numbered& n : numbers_)
+    if (n.number == number) return n.object.get();
+  return nullptr;
+}
+
+std::vector<const GameObject*> Driver::tappable() const {
+  std::vector<const GameObject*> out;
+  for (const GameObject* o : activeObjects(engine_)) {
+    if (!engine_.tapRefusal(o).empty()) continue;
+    if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- the player's view
+
+nlohmann::ordered_json Driver::screenFacts() {
+  forgetNumbersOnSceneChange();
+  const auto taps = tappable();
+  Json all = Json::array();
+  for (const ScreenEntry& e : describeScreen(engine_)) {
+    Json j = toJson(e);
+    if (const GameObject* t = e.facts.tap.get();
+        t && std::find(taps.begin(), taps.end(), t) != taps.end())
+      j["number"] = numberOf(t);
+    all.push_back(std::move(j));
+  }
+  return all;
+}
+
+void Driver::printKitchen(std::ostream& s, const std::vector<ScreenEntry>& entries) {
+  const auto taps = tappable();
+  std::string hud;
+  for (const ScreenEntry& e : entries) {
+    if (e.facts.kind != "hud") continue;
+    hud += (hud.empty() ? "" : "  |  ") + e.facts.label + " " + e.facts.line;
+  }
+  if (!hud.empty()) s << hud << '\n';
+  bool any = false;
+  for (const ScreenEntry& e : entries) {
+    if (e.facts.kind == "hud") continue;
+    if (!any) s << "Kitchen:\n";
+    any = true;
+    s << "  " << e.facts.label;
+    if (const GameObject* t = e.facts.tap.get();
+        t && std::find(taps.begin(), taps.end(), t) != taps.end())
+      s << " [" << numberOf(t) << "]";
+    s << ": " << oneLine(e.facts.line) << '\n';
+  }
+}
+
 std::string Driver::screen() {
-  listing_.clear();
   std::ostringstream s;
   if (engine_.sceneNames().empty()) {
     s << "No scenes are registered yet.\n";
     return s.str();
   }
+  forgetNumbersOnSceneChange();
   const std::string& scene = engine_.activeSceneName();
   s << "== " << (scene.empty() ? "(no scene)" : scene) << " ==  time " << std::fixed
     << std::setprecision(1) << engine_.time() << " s";
@@ -560,6 +634,10 @@ std::string Driver::screen() {
   if (engine_.applicationPaused()) s << "  [paused]";
   if (!engine_.isOnline()) s << "  [offline]";
   s << '\n';
+  // Numbers go out in draw order, as the tap listing shows them.
+  const auto taps = tappable();
+  for (const GameObject* o : taps) numberOf(o);
+  printKitchen(s, describeScreen(engine_));
   for (const Toast& t : engine_.toasts()) s << "Toast: " << jsonQuoted(t.text) << '\n';
   for (const std::string& clip : playingClips()) s << "Playing: " << jsonQuoted(clip) << '\n';
   const auto objects = activeObjects(engine_);
@@ -579,16 +657,14 @@ std::string Driver::screen() {
     }
 
   s << "Tap:\n";
-  for (const GameObject* o : objects) {
-    if (!engine_.tapRefusal(o).empty()) continue;
-    listing_.emplace_back(const_cast<GameObject*>(o));
-    s << "  [" << listing_.size() << "] " << o->path();
+  for (const GameObject* o : taps) {
+    s << "  [" << numberOf(o) << "] " << o->path();
     if (const Text* label = labelOf(*o); label && !label->text().empty())
       s << "  " << oneLine(jsonQuoted(label->text()));
     if (auto* b = o->getComponent<Button>(); b && !b->interactable()) s << "  (not interactable)";
     s << '\n';
   }
-  if (listing_.empty()) s << "  (nothing can be tapped)\n";
+  if (taps.empty()) s << "  (nothing can be tapped)\n";
   return s.str();
 }
 
@@ -766,8 +842,12 @@ Driver::Outcome Driver::buttonState(const Args& a, bool wantInteractable) {
                                          : "refuse presses, but it takes them"));
 }
 
-Driver::Outcome Driver::cmdExpectInteractable(const Args& a) { return buttonState(a, true); }
-Driver::Outcome Driver::cmdExpectDisabled(const Args& a) { return buttonState(a, false); }
+Driver::Outcome Driver::cmdExpectInteractable(const Args& a) {
+  return buttonState(a, true);
+}
+Driver::Outcome Driver::cmdExpectDisabled(const Args& a) {
+  return buttonState(a, false);
+}
 
 Driver::Outcome Driver::cmdQuit(const Args&) {
   Outcome r;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/screen_facts.h"
 
 namespace platform {
 
@@ -103,6 +104,10 @@ class Driver {
 
   // One JSON document of everything visible.
   nlohmann::ordered_json dump() const;
+  // What the things on screen say of themselves (platform/screen_facts.h), one JSON object each:
+  // kind, label, facts, line, path, tap (a path) and, when the tap object is in the listing, its
+  // screen number. This is the player's view as data; the screen prints the same lines.
+  nlohmann::ordered_json screenFacts();
   // The text view: the scene, open dialogs, visible texts and the numbered tappable objects.
   // Numbers refer to this listing until the next one.
   std::string screen();
@@ -111,7 +116,7 @@ class Driver {
   // quotes), `#` outside quotes ends the line. Empty with `error` set for an unterminated quote.
   static Args split(std::string_view line, std::string& error);
 
-  // In interactive mode `tap N` taps the N-th object of the last screen listing.
+  // In interactive mode `tap N` taps the object the screen lists as [N].
   void setInteractive(bool on) { interactive_ = on; }
 
   // A wait or frame count above these is refused (a typo must not hang a run for hours).
@@ -157,11 +162,29 @@ class Driver {
   // Quits the application; false (and a message naming `name`) when that fails.
   bool finish(const std::string& name);
 
+  // Screen numbers: an object keeps the number it was first listed with for as long as it lives
+  // in the scene, and a number is never handed to another object until the scene changes, so a
+  // number read off an older screen never taps something else.
+  int numberOf(const GameObject* o);
+  GameObject* numbered(int number) const;
+  void forgetNumbersOnSceneChange();
+  // The tappable objects in draw order, each once.
+  std::vector<const GameObject*> tappable() const;
+  // The kitchen section: the counters at the top on one line, then one line per described thing.
+  void printKitchen(std::ostream& s, const std::vector<ScreenEntry>& entries);
+
   Engine& engine_;
   std::ostream& out_;
   std::ostream& err_;
   bool interactive_ = false;
-  std::vector<Ref<GameObject>> listing_;  // the numbered objects of the last screen
+  struct Numbered {
+    Ref<GameObject> object;
+    int number;
+  };
+  std::vector<Numbered> numbers_;  // live objects that were given a screen number
+  int nextNumber_ = 1;
+  std::string numberedScene_;    // the scene the numbers belong to
+  Ref<GameObject> sceneMarker_;  // that scene's first root, gone once the scene is replaced
 };
 
 }  // namespace platform

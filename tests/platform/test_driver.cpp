@@ -303,7 +303,8 @@ TEST_F(DriverTest, ScreenShowsTextsDialogsAndNumbersWhatCanBeTapped) {
   lines("key escape\nscreen");
   const std::string d = out.str();
   EXPECT_NE(d.find("Dialog: Canvas/PauseDialog"), std::string::npos) << d;
-  EXPECT_NE(d.find("[1] Canvas/PauseDialog/Yes  \"YES\""), std::string::npos) << d;
+  // A new object takes a new number: the covered buttons keep theirs for when the dialog closes.
+  EXPECT_NE(d.find("[4] Canvas/PauseDialog/Yes  \"YES\""), std::string::npos) << d;
   EXPECT_EQ(d.find("] Canvas/Play"), std::string::npos)
       << d;  // covered by the dialog: not tappable
 }
