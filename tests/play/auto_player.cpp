@@ -9,6 +9,8 @@
 #include "data/game_constants.h"
 #include "data/products_game.h"
 #include "kitchen/tutorial.h"
+#include "platform/screen_facts.h"
+#include "platform/ui.h"
 
 namespace autoplay {
 
@@ -52,6 +54,12 @@ bool within(const std::vector<std::string>& part, std::vector<std::string> whole
     whole.erase(it);
   }
   return true;
+}
+
+// The order to serve customers in: the least patience left first, an angry customer after every
+// calm one, as they give no like and a calm one soon turns angry too.
+double urgency(const Json& customer) {
+  return num(customer, "patience") + (str(customer, "mood") == "angry" ? 1000.0 : 0.0);
 }
 
 std::vector<std::string> ingredientsOf(const Json& plate) {
@@ -106,18 +114,28 @@ AutoPlayer::AutoPlayer(platform::Engine& engine, platform::Driver& driver,
                        const KitchenGuide& guide)
     : engine_(engine), driver_(driver), guide_(guide) {}
 
+// What the screen shows, as the driver's screen and dump read it: the open dialogs (objects whose
+// blocker covers the screen), the shown texts, what is on screen, and the kitchen's own words.
+// Read straight from the objects, as a dump of the whole scene every step would cost more than
+// the game itself.
+void AutoPlayer::lookAt(const platform::GameObject& o, View& v) const {
+  if (o.isDestroyed() || !o.activeSelf()) return;
+  const std::string path = o.path();
+  for (const auto& c : o.components()) {
+    if (c->isDestroyed() || !c->enabled()) continue;
+    if (c->isFullScreenBlocker()) v.dialogs.push_back(path);
+    if (const auto* t = dynamic_cast<const platform::Text*>(c.get())) v.texts[path] = t->text();
+  }
+  v.active.push_back(path);
+  for (size_t i = 0; i < o.childCount(); ++i) lookAt(*o.child(i), v);
+}
+
 AutoPlayer::View AutoPlayer::look() {
   View v;
-  const Json d = driver_.dump();
-  v.time = num(d, "time");
-  for (const Json& p : d["dialogs"]) v.dialogs.push_back(p.get<std::string>());
-  for (const Json& o : d["objects"]) {
-    const Json& comps = o["components"];
-    if (comps.contains("Text") && !comps["Text"].contains("enabled"))
-      v.texts[o["path"].get<std::string>()] = str(comps["Text"], "text");
-    v.active.push_back(o["path"].get<std::string>());
-  }
-  v.things = driver_.screenFacts();
+  v.time = engine_.time();
+  for (const platform::GameObject* root : engine_.roots()) lookAt(*root, v);
+  for (const platform::ScreenEntry& e : platform::describeScreen(engine_))
+    v.things.push_back(platform::toJson(e));
   now_ = v.time;
   return v;
 }
@@ -153,16 +171,14 @@ std::vector<AutoPlayer::Order> AutoPlayer::openOrders(const View& v) const {
     const Json& f = (*c)["facts"];
     for (const Json& o : f["orders"]) {
       if (o.value("served", false)) continue;
-      // An angry customer comes last: they give no like, and a calm one soon turns angry too.
-      Order order{str(o, "id"), nullptr,
-                  num(f, "patience") + (str(f, "mood") == "angry" ? 1000.0 : 0.0)};
+      Order order{str(o, "id"), nullptr, urgency(f)};
       if (order.id.empty()) continue;
       if (book) order.recipe = book->getIngridientsList(order.id, guide_.restaurant);
       if (order.recipe) out.push_back(order);
     }
   }
   std::stable_sort(out.begin(), out.end(),
-                   [](const Order& a, const Order& b) { return a.patience < b.patience; });
+                   [](const Order& a, const Order& b) { return a.urgency < b.urgency; });
   return out;
 }
 

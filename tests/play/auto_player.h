@@ -76,10 +76,11 @@ class AutoPlayer {
   struct Order {
     std::string id;
     const std::vector<std::string>* recipe = nullptr;
-    double patience = 0;
+    double urgency = 0;  // serve lower first
   };
 
   View look();
+  void lookAt(const platform::GameObject& o, View& v) const;
   bool tap(const std::string& path);
   void wait(double seconds);
   // One decision and its action; false when nothing was worth doing.
