@@ -1,4 +1,6 @@
 // brazzo: plays Brazzo Tundrel at a prompt, or runs a script of driver commands.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -80,8 +82,7 @@ int run(int argc, char** argv) {
   int status = 0;
   {
     platform::Engine engine(opened.store.get());
-    const GameOptions game{saveDir, seed, opt.play,
-                           opt.burgerKitchen.value_or("new") == "classic"};
+    const GameOptions game{saveDir, seed, opt.play, opt.burgerKitchen.value_or("new") == "classic"};
     registerGameScenes(engine, game);
     const std::string first = firstSceneName(game);
     if (engine.loadScene(first))
@@ -92,6 +93,7 @@ int run(int argc, char** argv) {
       status = *stop;
     } else {
       platform::Driver driver(engine, std::cout, std::cerr);
+      driver.setTerminal(::isatty(STDOUT_FILENO) == 1);
       status = opt.script ? driver.runScriptFile(*opt.script) : driver.runInteractive(0, opt.step);
     }
   }

@@ -10,8 +10,10 @@
 //   plate     state ("locked", "empty", "filling", "sent"), contents (list of ingredient words,
 //             in the order added), ingredients (their ids), dish (order id the contents make, ""
 //             while they make none), dishName, price
-//   holder    state ("locked", "empty", "ready", "coming"), item (words), dish (order id)
-//   machine   state ("locked", "working", "ready"), percent (while working), makes (words)
+//   holder    state ("locked", "empty", "ready"), free (takes the next product), item (words),
+//             dish (order id)
+//   machine   state ("locked", "working", "ready": ready to start a run), percent (while
+//             working), makes (words)
 //   rescue    item ("cupcake" or "candy"), count (as the item shows it; -1 when it shows none)
 //   hud       what ("time", "customers", "target", "combo"), value, and for the target: target,
 //             task ("coins", "dishes", "likes")
@@ -19,6 +21,7 @@
 // machine, the rescue item.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "data/products_game.h"
@@ -33,6 +36,7 @@
 #include "kitchen/tapping_items.h"
 #include "kitchen/targeted_script.h"
 #include "kitchen/timer_or_customer.h"
+#include "platform/engine.h"
 #include "platform/ui.h"
 
 using platform::GameObject;
@@ -166,6 +170,8 @@ bool Plate::describeOnScreen(ScreenFacts& out) const {
   for (const std::string& id : orderNames) {
     const std::string w = ProductsGame::ingredientWords(id);
     contents.push_back(w);
+    // The plate itself is in the list too; the line names only what lies on it.
+    if (w.ends_with("plate") || w.ends_with("plates")) continue;
     words += (words.empty() ? "" : ", ") + w;
   }
   const std::string dishName = ProductsGame::dishName(idOfProduct);
@@ -182,7 +188,8 @@ bool Plate::describeOnScreen(ScreenFacts& out) const {
   else if (orderNames.empty())
     out.line = "empty";
   else
-    out.line = words + "  makes " + (dish.empty() ? std::string("no dish yet") : dish);
+    out.line = (words.empty() ? std::string("nothing on it") : words) + "  makes " +
+               (dish.empty() ? std::string("no dish yet") : dish);
   out.tap = gameObject();
   return true;
 }
@@ -199,11 +206,12 @@ bool ReadyToServeItemHolder::describeOnScreen(ScreenFacts& out) const {
     return true;
   }
   const ReadyToServeItems* item = itemInHolder.get();
+  out.facts["free"] = isFree;
   if (!item) {
-    out.facts["state"] = isFree ? "empty" : "coming";
+    out.facts["state"] = "empty";
     out.facts["item"] = "";
     out.facts["dish"] = "";
-    out.line = isFree ? "empty" : "an item is coming";
+    out.line = "empty";
     return true;
   }
   const std::string words = itemWords(*item);
@@ -224,19 +232,27 @@ bool Maker::describeOnScreen(ScreenFacts& out) const {
     locked(out);
     return true;
   }
+  const std::string makes = out.facts["makes"].get<std::string>();
+  const std::string what = makes.empty() ? std::string() : " " + makes;
   if (isWorking) {
     out.facts["state"] = "working";
-    out.line = "working";
+    out.line = "making" + what;
     if (const std::optional<double> fill = ringFill(timer)) {
       const int percent = platform::percentOf(*fill);
       out.facts["percent"] = percent;
       out.line += " " + percentText(percent);
     }
   } else {
+    // Ready to start a run: what it makes goes to the holders once it has run.
     out.facts["state"] = "ready";
-    out.line = "ready";
+    out.line = "ready to make" + (what.empty() ? std::string(" more") : what);
   }
-  out.tap = gameObject();
+  // Some machines are tapped themselves, others through the product that shows in them.
+  GameObject* self = gameObject();
+  GameObject* inside = product ? product->gameObject() : nullptr;
+  out.tap = !engine().tapRefusal(self).empty() && inside && engine().tapRefusal(inside).empty()
+                ? inside
+                : self;
   return true;
 }
 

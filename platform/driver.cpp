@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/screen_facts.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace platform {
@@ -242,6 +243,15 @@ std::string commandList() {
   }
   return s.str();
 }
+// How to read the screen at the prompt.
+std::string screenNote() {
+  return "The screen: the counters, then each customer, stove, plate, holder, machine and rescue\n"
+         "item in words, an open dialog with its texts and buttons, the other texts, and what can\n"
+         "be tapped, numbered. [N] stays with its object while it is on screen; a kitchen line's\n"
+         "[N] is what to tap for it. At the prompt the screen is printed again when it changes\n"
+         "(on a terminal, in place; after an error or help it waits for your next line); an empty\n"
+         "line prints it at once. tap Kitchen/Bun Tray works unquoted at the prompt.\n";
+}
 }  // namespace
 
 std::string driverHelp() {
@@ -263,7 +273,8 @@ std::string driverHelp() {
     << "                   which kitchen the burger restaurant uses (default new)\n"
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
-    << commandList();
+    << commandList() << '\n'
+    << screenNote();
   return s.str();
 }
 
@@ -400,11 +411,41 @@ Driver::Outcome Driver::execute(std::string_view line, bool* showsOnly) {
   Args words = split(line, error);
   if (!error.empty()) return Outcome::fail(error);
   if (words.empty()) return {};
+  const bool tap = words[0] == "tap";
+  const std::string rest = tap ? restOfTap(line) : std::string();
+  if (tap && words.size() > 2 && line.find('"') == std::string_view::npos && !rest.empty() &&
+      engine_.findAny(rest))
+    words = {words[0], rest};
+  Outcome r;
   try {
-    return dispatch(words, showsOnly);
+    r = dispatch(words, showsOnly);
   } catch (const std::exception& e) {
     return Outcome::fail(std::string("the game failed: ") + e.what());
   }
+  // A path copied off the screen often has blanks; say how to write one.
+  if (tap && !r.ok && (r.error.starts_with("usage:") || r.error.starts_with("no object at"))) {
+    r.error += " (a path with blanks goes in double quotes";
+    if (!rest.empty() && rest.find('"') == std::string::npos)
+      r.error += ": tap " + jsonQuoted(rest);
+    r.error += ")";
+  }
+  return r;
+}
+
+std::string Driver::restOfTap(std::string_view line) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  size_t at = 0;
+  while (at < line.size() && blank(line[at])) ++at;
+  at += 3;
+  std::string_view rest = line.substr(std::min(at, line.size()));
+  for (size_t i = 1; i < rest.size(); ++i)
+    if (rest[i] == '#' && blank(rest[i - 1])) {
+      rest = rest.substr(0, i);
+      break;
+    }
+  while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+  return std::string(rest);
 }
 
 // ---------------------------------------------------------------- input and time
@@ -599,24 +640,34 @@ nlohmann::ordered_json Driver::screenFacts() {
 }
 
 void Driver::printKitchen(std::ostream& s, const std::vector<ScreenEntry>& entries) {
+  static constexpr std::string_view kKitchen[] = {"customer", "stove",   "plate",
+                                                  "holder",   "machine", "rescue"};
+  auto inKitchen = [](const ScreenEntry& e) {
+    return std::find(std::begin(kKitchen), std::end(kKitchen), e.facts.kind) != std::end(kKitchen);
+  };
   const auto taps = tappable();
+  auto line = [&](const ScreenEntry& e) {
+    std::string l = e.facts.label;
+    if (const GameObject* t = e.facts.tap.get();
+        t && std::find(taps.begin(), taps.end(), t) != taps.end())
+      l += " [" + std::to_string(numberOf(t)) + "]";
+    return l + ": " + oneLine(e.facts.line);
+  };
   std::string hud;
-  for (const ScreenEntry& e : entries) {
-    if (e.facts.kind != "hud") continue;
-    hud += (hud.empty() ? "" : "  |  ") + e.facts.label + " " + e.facts.line;
-  }
+  for (const ScreenEntry& e : entries)
+    if (e.facts.kind == "hud")
+      hud += (hud.empty() ? "" : "  |  ") + e.facts.label + " " + e.facts.line;
   if (!hud.empty()) s << hud << '\n';
   bool any = false;
   for (const ScreenEntry& e : entries) {
-    if (e.facts.kind == "hud") continue;
+    if (!inKitchen(e)) continue;
     if (!any) s << "Kitchen:\n";
     any = true;
-    s << "  " << e.facts.label;
-    if (const GameObject* t = e.facts.tap.get();
-        t && std::find(taps.begin(), taps.end(), t) != taps.end())
-      s << " [" << numberOf(t) << "]";
-    s << ": " << oneLine(e.facts.line) << '\n';
+    s << "  " << line(e) << '\n';
   }
+  // Anything else that speaks for itself (what a link button opened) stands on its own line.
+  for (const ScreenEntry& e : entries)
+    if (!inKitchen(e) && e.facts.kind != "hud") s << line(e) << '\n';
 }
 
 std::string Driver::screen() {
@@ -640,32 +691,76 @@ std::string Driver::screen() {
   printKitchen(s, describeScreen(engine_));
   for (const Toast& t : engine_.toasts()) s << "Toast: " << jsonQuoted(t.text) << '\n';
   for (const std::string& clip : playingClips()) s << "Playing: " << jsonQuoted(clip) << '\n';
+
+  // What is drawn above the topmost dialog's backdrop is that dialog: its texts and buttons are
+  // listed with it; everything else is listed below it.
   const auto objects = activeObjects(engine_);
-  for (const GameObject* o : objects)
-    if (hasActiveBlocker(*o)) s << "Dialog: " << o->path() << '\n';
-
-  bool anyText = false;
-  for (const GameObject* o : objects)
-    for (auto& c : o->components()) {
-      auto* t = dynamic_cast<const Text*>(c.get());
-      if (!t || !live(*t)) continue;
-      const std::string shown = t->text();
-      if (shown.empty()) continue;
-      if (!anyText) s << "Texts:\n";
-      anyText = true;
-      s << "  " << o->path() << ": " << oneLine(jsonQuoted(shown)) << '\n';
+  size_t top = objects.size();
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (hasActiveBlocker(*objects[i])) top = i;
+  auto inDialog = [&](const GameObject* o) {
+    if (top == objects.size()) return false;
+    const auto at = std::find(objects.begin(), objects.end(), o);
+    return at != objects.end() && size_t(at - objects.begin()) > top;
+  };
+  auto printTexts = [&](const char* heading, const std::string& indent, bool dialog) {
+    bool any = false;
+    for (const GameObject* o : objects) {
+      if (inDialog(o) != dialog) continue;
+      // A dialog button's label is shown with the button.
+      if (dialog && std::any_of(taps.begin(), taps.end(),
+                                [&](const GameObject* t) { return o == t || o->isChildOf(t); }))
+        continue;
+      for (auto& c : o->components()) {
+        auto* t = dynamic_cast<const Text*>(c.get());
+        if (!t || !live(*t)) continue;
+        const std::string shown = t->text();
+        if (shown.empty()) continue;
+        if (!any && heading) s << heading << '\n';
+        any = true;
+        s << indent << o->path() << ": " << oneLine(jsonQuoted(shown)) << '\n';
+      }
     }
+  };
+  auto printTaps = [&](const std::string& indent, bool dialog) {
+    size_t count = 0;
+    for (const GameObject* o : taps) {
+      if (inDialog(o) != dialog) continue;
+      ++count;
+      s << indent << "[" << numberOf(o) << "] " << o->path();
+      if (const Text* label = labelOf(*o); label && !label->text().empty())
+        s << "  " << oneLine(jsonQuoted(label->text()));
+      if (auto* b = o->getComponent<Button>(); b && !b->interactable()) s << "  (not interactable)";
+      s << '\n';
+    }
+    return count;
+  };
 
-  s << "Tap:\n";
-  for (const GameObject* o : taps) {
-    s << "  [" << numberOf(o) << "] " << o->path();
-    if (const Text* label = labelOf(*o); label && !label->text().empty())
-      s << "  " << oneLine(jsonQuoted(label->text()));
-    if (auto* b = o->getComponent<Button>(); b && !b->interactable()) s << "  (not interactable)";
-    s << '\n';
+  printTexts("Texts:", "  ", false);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!hasActiveBlocker(*objects[i])) continue;
+    s << "Dialog: " << objects[i]->path() << '\n';
+    if (i != top) continue;
+    printTexts(nullptr, "    ", true);
+    printTaps("    ", true);
   }
-  if (taps.empty()) s << "  (nothing can be tapped)\n";
+  const bool onlyInDialog =
+      !taps.empty() && std::all_of(taps.begin(), taps.end(), [&](auto* o) { return inDialog(o); });
+  if (!onlyInDialog) s << "Tap:\n";
+  printTaps("  ", false);
+  if (taps.empty())
+    s << (top < objects.size() && dialogMoving(objects, top)
+              ? "  (the dialog is opening or closing: it takes taps once it has settled)\n"
+              : "  (nothing can be tapped)\n");
   return s.str();
+}
+
+bool Driver::dialogMoving(const std::vector<const GameObject*>& drawn, size_t backdrop) const {
+  const TweenManager& tweens = engine_.tweens();
+  if (const GameObject* box = drawn[backdrop]->parent(); box && tweens.isTweening(box)) return true;
+  for (size_t i = backdrop; i < drawn.size(); ++i)
+    if (tweens.isTweening(drawn[i])) return true;
+  return false;
 }
 
 Driver::Outcome Driver::cmdDump(const Args&) {
@@ -681,7 +776,8 @@ Driver::Outcome Driver::cmdScreen(const Args&) {
 Driver::Outcome Driver::cmdHelp(const Args&) {
   out_ << "Commands (one a line; # starts a comment; an argument with blanks goes in double "
           "quotes):\n"
-       << commandList();
+       << commandList() << '\n'
+       << screenNote();
   return {};
 }
 
@@ -857,6 +953,29 @@ Driver::Outcome Driver::cmdQuit(const Args&) {
 
 // ---------------------------------------------------------------- running
 
+namespace {
+// What a screen shows apart from its first line, the running clock.
+std::string_view withoutClock(std::string_view screen) {
+  const size_t nl = screen.find('\n');
+  return nl == std::string_view::npos ? std::string_view() : screen.substr(nl + 1);
+}
+}  // namespace
+
+void Driver::show(const std::string& text) {
+  // On a terminal the screen is drawn over the last one; anywhere else it is appended.
+  if (terminal_) out_ << "\x1b[H\x1b[J";
+  out_ << text;
+  shown_ = std::string(withoutClock(text));
+}
+
+bool Driver::showIfChanged() {
+  std::string now = screen();
+  if (withoutClock(now) == shown_) return false;
+  if (!terminal_) out_ << '\n';
+  show(now);
+  return true;
+}
+
 bool Driver::finish(const std::string& name) {
   std::string why;
   try {
@@ -904,7 +1023,12 @@ int Driver::runInteractive(int fd, bool stepOnly) {
   // instead of jumping the game ahead.
   constexpr int64_t kMostFramesAtOnce = 5;
   interactive_ = true;
-  out_ << screen() << "> " << std::flush;
+  show(screen());
+  out_ << "> " << std::flush;
+  // The screen is looked at again at most this often, and printed when it has changed.
+  constexpr auto kLiveEvery = std::chrono::milliseconds(250);
+  auto lookedAt = Clock::now();
+  bool held = false;
 
   std::string pending;
   bool atEnd = false;
@@ -918,13 +1042,20 @@ int Driver::runInteractive(int fd, bool stepOnly) {
       const Outcome r = execute(line, &showsOnly);  // an empty line shows the screen again
       if (!r.ok) err_ << "error: " << r.error << '\n' << std::flush;
       if (r.quit || engine_.quitRequested()) break;
-      if (r.ok && !showsOnly) out_ << screen();
+      if (r.ok && !showsOnly) show(screen());
+      // Drawing over what a command printed, or over an error, would hide it before it is read:
+      // on a terminal the live screen waits for the next line.
+      held = terminal_ && (!r.ok || showsOnly);
       out_ << "> " << std::flush;
       since = Clock::now();
       paced = 0;
       continue;
     }
     if (atEnd) break;
+    if (!stepOnly && !held && Clock::now() - lookedAt >= kLiveEvery) {
+      lookedAt = Clock::now();
+      if (showIfChanged()) out_ << "> " << std::flush;
+    }
 
     int timeoutMs = -1;
     if (!stepOnly) {

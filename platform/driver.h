@@ -4,11 +4,13 @@
 // One command per line; `#` starts a comment; an argument with blanks is written in double quotes
 // ("LevelNumber", " numberOFDeliveryOfCupCakesOfTheGame" keeps its leading blank). Commands tap
 // objects, press keys, let game time pass, move the local clock, read and prepare the saved game,
-// and show what is on screen (`screen`, and `dump` as one JSON document). `expect ...` lines turn a
-// script into a test: a line that fails stops the run with "FILE:LINE: reason" and exit status 2.
+// and show what is on screen (`screen`, the player's view, and `dump`, every object as one JSON
+// document). `expect ...` lines turn a script into a test: a line that fails stops the run with
+// "FILE:LINE: reason" and exit status 2.
 //
 // The driver knows the engine only, never game code: whatever the game registered as scenes is
-// what it drives.
+// what it drives, and what the screen says of a customer or a stove the game's components tell it
+// through platform/screen_facts.h.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -108,13 +110,19 @@ class Driver {
   // kind, label, facts, line, path, tap (a path) and, when the tap object is in the listing, its
   // screen number. This is the player's view as data; the screen prints the same lines.
   nlohmann::ordered_json screenFacts();
-  // The text view: the scene, open dialogs, visible texts and the numbered tappable objects.
-  // Numbers refer to this listing until the next one.
+  // The text view: the scene, the counters and the kitchen in words, open dialogs with their texts
+  // and buttons, the other visible texts and the numbered tappable objects.
   std::string screen();
 
   // Splits a line into arguments: blanks separate, double quotes keep blanks (\" and \\ inside
   // quotes), `#` outside quotes ends the line. Empty with `error` set for an unterminated quote.
   static Args split(std::string_view line, std::string& error);
+
+  // At the prompt: prints the screen again when what it shows (the clock aside) has changed since
+  // it was last printed, and says whether it did. The prompt calls it a few times a second.
+  bool showIfChanged();
+  // The output is a terminal: the prompt draws each screen over the last instead of appending it.
+  void setTerminal(bool on) { terminal_ = on; }
 
   // In interactive mode `tap N` taps the object the screen lists as [N].
   void setInteractive(bool on) { interactive_ = on; }
@@ -157,8 +165,13 @@ class Driver {
   // Lets `seconds` of game time pass; while the application is paused no frame runs and only the
   // local clock moves (a phone does not run a game in the background).
   void passTime(double seconds, int64_t frames);
+  // What follows the word `tap` on a line, up to a comment, without the outer blanks: an unquoted
+  // path with blanks (`tap Kitchen/Bun Tray`) taps that object when it names one exactly.
+  static std::string restOfTap(std::string_view line);
   // Runs the command the words name.
   Outcome dispatch(const Args& words, bool* showsOnly);
+  // Prints a screen at the prompt and remembers what it showed.
+  void show(const std::string& text);
   // Quits the application; false (and a message naming `name`) when that fails.
   bool finish(const std::string& name);
 
@@ -170,6 +183,9 @@ class Driver {
   void forgetNumbersOnSceneChange();
   // The tappable objects in draw order, each once.
   std::vector<const GameObject*> tappable() const;
+  // Whether the dialog whose backdrop is drawn[backdrop] (or what is drawn above it) is still
+  // being moved or scaled by a tween: opening or closing.
+  bool dialogMoving(const std::vector<const GameObject*>& drawn, size_t backdrop) const;
   // The kitchen section: the counters at the top on one line, then one line per described thing.
   void printKitchen(std::ostream& s, const std::vector<ScreenEntry>& entries);
 
@@ -177,6 +193,8 @@ class Driver {
   std::ostream& out_;
   std::ostream& err_;
   bool interactive_ = false;
+  bool terminal_ = false;
+  std::string shown_;  // the last screen printed at the prompt, without its clock line
   struct Numbered {
     Ref<GameObject> object;
     int number;

@@ -9,7 +9,7 @@
 //
 // How to read one entry:
 //   kind   what sort of thing it is: "customer", "stove", "plate", "holder", "machine", "rescue",
-//          "hud" (a counter at the top of the screen)
+//          "hud" (a counter at the top of the screen), "link" (what a link button just opened)
 //   label  the thing as a player names it: "Customer at place 2", "Patty Stove 2"
 //   facts  named values; the game lists each kind's names where it implements them; every value
 //          is a number, a string, a bool or a list of those

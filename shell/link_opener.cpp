@@ -52,23 +52,46 @@ void LinkOpener::openURL(const std::string& url) {
   if (!isOpenable(url)) {
     platform::log("Refused to open the link \"" + url +
                   "\": only https: and mailto: addresses without blanks are opened");
+    notice(url, "only https: and mailto: addresses without blanks are opened");
     return;
   }
   openedUrls.push_back(url);
   platform::log("Opening link " + url);
   const std::vector<std::string> argv = {kOpener, url};
   if (spawn) {
-    if (!spawn(argv)) platform::log(std::string("Could not start ") + kOpener);
+    const bool started = spawn(argv);
+    if (!started) platform::log(std::string("Could not start ") + kOpener);
+    notice(url, started ? std::string() : std::string("could not start ") + kOpener);
     return;
   }
   collectEndedOpeners();
   const pid_t pid = spawnDetached(argv);
   if (pid < 0) {
     platform::log(std::string("Could not start ") + kOpener);
+    notice(url, std::string("could not start ") + kOpener);
     return;
   }
+  notice(url, {});
   running_.push_back(pid);
   setUpdates(true);
+}
+
+void LinkOpener::notice(const std::string& url, std::string why) {
+  noticeUrl_ = url;
+  noticeWhy_ = std::move(why);
+  noticeAt_ = engine().unscaledTime();
+}
+
+bool LinkOpener::describeOnScreen(platform::ScreenFacts& out) const {
+  if (noticeAt_ < 0 || engine().unscaledTime() - noticeAt_ > kNoticeSeconds) return false;
+  out.kind = "link";
+  out.label = "Link";
+  out.facts["url"] = noticeUrl_;
+  out.facts["opened"] = noticeWhy_.empty();
+  if (!noticeWhy_.empty()) out.facts["why"] = noticeWhy_;
+  out.line = noticeWhy_.empty() ? "opened " + noticeUrl_ + " (in the desktop's browser or mail)"
+                                : "could not open " + noticeUrl_ + ": " + noticeWhy_;
+  return true;
 }
 
 void LinkOpener::update() {

@@ -18,8 +18,11 @@
 
 #include "kitchen/services.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 
-class LinkOpener : public platform::Component, public services::LinkOpener {
+class LinkOpener : public platform::Component,
+                   public services::LinkOpener,
+                   public platform::DescribesOnScreen {
  public:
   static constexpr const char* kOpener = "xdg-open";
 
@@ -34,6 +37,11 @@ class LinkOpener : public platform::Component, public services::LinkOpener {
 
   void openURL(const std::string& url) override;
   std::string getGameStorePageUrl() const override { return gameStorePageUrl; }
+
+  // For a few seconds after a link button, the screen says what was opened or why nothing was:
+  // kind "link", facts url, opened (bool) and why (when not opened).
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
+  static constexpr double kNoticeSeconds = 5;
 
   // Whether an address may be opened (see above).
   static bool isOpenable(std::string_view url);
@@ -52,5 +60,10 @@ class LinkOpener : public platform::Component, public services::LinkOpener {
 
  private:
   void collectEndedOpeners();
+  // What the last link did, for the screen.
+  void notice(const std::string& url, std::string why);
   std::vector<pid_t> running_;
+  std::string noticeUrl_;
+  std::string noticeWhy_;  // empty when the link was handed to the opener
+  double noticeAt_ = -1;   // real seconds of the engine; below 0: nothing to say
 };

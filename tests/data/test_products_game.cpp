@@ -334,3 +334,32 @@ TEST(ProductsGameInstance, FirstBookStaysTheInstanceUntilItGoes) {
 }
 
 }  // namespace
+
+TEST(ProductsGameWords, IngredientIdsReadAsWords) {
+  struct Case {
+    std::string_view id, words;
+  };
+  const std::vector<Case> cases = {
+      {GameConstants::Table0PattyBurger, "patty burger"},
+      {GameConstants::Table0BurgerBread, "burger bread"},  // the id's blanks around it
+      {GameConstants::Table0coldDrink, "cold drink"},
+      {GameConstants::table1RibsCorn, "ribs corn"},            // TABLE1_RIBS_CORN
+      {GameConstants::table2BBQPlate, "bbq plates"},           // a run of capitals stays a word
+      {"TABLE5_RICE12", "rice"},                               // numbers are no words
+      {"table4CakeStraberreyCream", "cake straberrey cream"},  // the id's spelling is kept
+      {"Table 2 OrangeJuice", "orange juice"},
+      {"42", "42"},  // nothing but a number: the id itself
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProductsGame::ingredientWords(c.id), c.words) << c.id;
+}
+
+TEST(ProductsGameWords, ADishIsWhatLiesOnItsPlate) {
+  EXPECT_EQ(ProductsGame::dishName("T0_B2"),
+            "burger bottom, patty burger, tomato salad, burger bread");
+  EXPECT_EQ(ProductsGame::dishName("T1_A2"), "cucumber, steak");  // from another restaurant
+  EXPECT_EQ(ProductsGame::dishName("T0_A1"), "cold drink");
+  for (std::string_view none : {std::string_view(ProductsGame::kRestaurant0Fallback),
+                                std::string_view(ProductsGame::kGarbage), std::string_view()})
+    EXPECT_EQ(ProductsGame::dishName(none), "") << none;
+}

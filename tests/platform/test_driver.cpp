@@ -309,6 +309,132 @@ TEST_F(DriverTest, ScreenShowsTextsDialogsAndNumbersWhatCanBeTapped) {
       << d;  // covered by the dialog: not tappable
 }
 
+TEST_F(DriverTest, AnObjectKeepsItsNumberWhileNewOnesTakeNewNumbers) {
+  driver->setInteractive(true);
+  lines("screen");
+  EXPECT_NE(out.str().find("[1] Canvas/Play"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("[3] Canvas/Quit"), std::string::npos) << out.str();
+
+  // A button drawn before all the others, and one in place of a button that went.
+  GameObject* canvas = engine->find("Canvas");
+  addButton(*canvas, "Extra", [this] { plays += 10; }).gameObject()->setSiblingIndex(0);
+  engine->destroy(engine->find("Canvas/Shop"));
+  engine->runFrame();
+  addButton(*canvas, "Later", nullptr);
+  out.str("");
+  lines("screen");
+  const std::string s = out.str();
+  EXPECT_NE(s.find("  [4] Canvas/Extra\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("  [1] Canvas/Play"), std::string::npos) << s;
+  EXPECT_NE(s.find("  [3] Canvas/Quit"), std::string::npos) << s;
+  EXPECT_NE(s.find("  [5] Canvas/Later"), std::string::npos) << s;  // not the gone Shop's 2
+  EXPECT_EQ(s.find("[2]"), std::string::npos) << s;
+  EXPECT_EQ(s.find("Canvas/Play  "), s.rfind("Canvas/Play  ")) << s;  // listed once
+
+  lines("tap 1");
+  EXPECT_EQ(plays, 1);
+  const Driver::Outcome gone = driver->execute("tap 2");
+  EXPECT_EQ(gone.error, "there is no [2] on the screen");
+
+  // A new scene starts counting again.
+  lines("key escape\nscreen\ntap 6\nscreen");
+  EXPECT_EQ(engine->activeSceneName(), "Game");
+  EXPECT_EQ(driver->execute("tap 1").error, "there is no [1] on the screen");
+}
+
+TEST_F(DriverTest, AnUnquotedPathWithBlanksTapsTheObjectItNames) {
+  int taps = 0;
+  addButton(*engine->find("Canvas"), "Bun Tray", [&] { ++taps; });
+  for (const char* line : {"tap Canvas/Bun Tray", "  tap   Canvas/Bun Tray  # the bun"})
+    EXPECT_TRUE(driver->execute(line).ok) << line;
+  EXPECT_EQ(taps, 2);
+  EXPECT_EQ(driver->execute("tap Canvas/Bun Plate").error,
+            "usage: tap PATH|N (a path with blanks goes in double quotes: tap \"Canvas/Bun "
+            "Plate\")");
+  EXPECT_EQ(driver->execute("tap \"Canvas/Bun\" Tray").error,
+            "usage: tap PATH|N (a path with blanks goes in double quotes)");
+  EXPECT_EQ(driver->execute("tap").error,
+            "usage: tap PATH|N (a path with blanks goes in double quotes)");
+}
+
+namespace {
+// Things that speak for themselves on the screen, as the game's kitchen does.
+struct Spoken : Component, DescribesOnScreen {
+  std::string kind, label, line;
+  Ref<GameObject> tapped;
+  bool shown = true;
+  Spoken(std::string k, std::string l, std::string w)
+      : kind(std::move(k)), label(std::move(l)), line(std::move(w)) {}
+  bool describeOnScreen(ScreenFacts& out) const override {
+    if (!shown) return false;
+    out.kind = kind;
+    out.label = label;
+    out.facts["words"] = line;
+    out.line = line;
+    out.tap = tapped;
+    return true;
+  }
+};
+}  // namespace
+
+TEST_F(DriverTest, DescribedThingsShowAsTheCountersAKitchenAndNotices) {
+  driver->setInteractive(true);
+  GameObject* canvas = engine->find("Canvas");
+  GameObject& grill = canvas->addChild("Grill");
+  auto* stove = grill.addComponent<Spoken>("stove", "Grill", "patty cooking 40 %");
+  stove->tapped = addButton(grill, "Patty", nullptr).gameObject();
+  auto* covered = grill.addComponent<Spoken>("plate", "Plate", "bun");
+  covered->tapped = engine->find("Canvas/Hidden");  // not tappable: no number
+  canvas->addChild("Clock").addComponent<Spoken>("hud", "Time left", "90 s");
+  canvas->addChild("Combo").addComponent<Spoken>("hud", "Combo", "x2");
+  canvas->addChild("Link").addComponent<Spoken>("link", "Link", "opened https://example.org");
+  auto* gone = canvas->addChild("Away").addComponent<Spoken>("customer", "Customer", "walking");
+  gone->shown = false;
+  engine->find("Canvas/Away")->addComponent<Spoken>("customer", "Off", "x")->setEnabled(false);
+  engine->runFrame();
+
+  lines("screen");
+  const std::string s = out.str();
+  EXPECT_NE(s.find(" s\nTime left 90 s  |  Combo x2\nKitchen:\n  Grill [4]: patty cooking 40 %\n"
+                   "  Plate: bun\nLink: opened https://example.org\n"),
+            std::string::npos)
+      << s;
+  EXPECT_EQ(s.find("Customer"), std::string::npos) << s;
+  EXPECT_EQ(s.find("Off"), std::string::npos) << s;
+
+  const nlohmann::ordered_json facts = driver->screenFacts();
+  ASSERT_EQ(facts.size(), 5u) << facts.dump(1);
+  EXPECT_EQ(facts[0]["kind"], "stove");
+  EXPECT_EQ(facts[0]["facts"]["words"], "patty cooking 40 %");
+  EXPECT_EQ(facts[0]["path"], "Canvas/Grill");
+  EXPECT_EQ(facts[0]["tap"], "Canvas/Grill/Patty");
+  EXPECT_EQ(facts[0]["number"], 4);
+  EXPECT_FALSE(facts[1].contains("number"));
+  lines("tap 4");  // the number the kitchen line gives taps its object
+}
+
+TEST_F(DriverTest, ThePromptShowsTheScreenAgainOnlyWhenWhatItShowsChanges) {
+  driver->setInteractive(true);
+  EXPECT_TRUE(driver->showIfChanged());  // nothing was shown yet
+  out.str("");
+  engine->runFrames(30);  // only the clock moves
+  EXPECT_FALSE(driver->showIfChanged());
+  EXPECT_EQ(out.str(), "");
+
+  engine->pressKey(Key::Escape);
+  engine->runFrame();
+  EXPECT_TRUE(driver->showIfChanged());
+  EXPECT_EQ(out.str().rfind("\n== Menu ==", 0), 0u) << out.str();  // appended on its own line
+  EXPECT_NE(out.str().find("Dialog: Canvas/PauseDialog"), std::string::npos) << out.str();
+
+  // On a terminal the new screen is drawn over the old one.
+  driver->setTerminal(true);
+  out.str("");
+  engine->find("Canvas/PauseDialog")->setActive(false);
+  EXPECT_TRUE(driver->showIfChanged());
+  EXPECT_EQ(out.str().rfind("\x1b[H\x1b[J== Menu ==", 0), 0u) << out.str();
+}
+
 TEST(DriverScreen, SaysSoWhenNoSceneIsRegistered) {
   Engine engine;
   std::ostringstream out, err;
@@ -323,7 +449,9 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
   };
   const std::vector<Case> cases = {
       {"frames 1\nbogus\n", "test.brz:2: unknown command 'bogus' (help lists the commands)"},
-      {"tap Canvas/Nope", "test.brz:1: no object at 'Canvas/Nope'"},
+      {"tap Canvas/Nope",
+       "test.brz:1: no object at 'Canvas/Nope' (a path with blanks goes in double quotes: tap "
+       "\"Canvas/Nope\")"},
       {"\n# a comment\nkey escape\ntap Canvas/Play",
        "test.brz:4: tap on 'Canvas/Play' refused: 'Canvas/Play' is covered by "
        "'Canvas/PauseDialog'"},
@@ -349,7 +477,7 @@ TEST_F(DriverTest, AFailingLineStopsTheScriptWithItsLineAndReason) {
       {"prefs set K int 12abc", "test.brz:1: '12abc' is not a whole number that fits an int"},
       {"prefs set K int", "test.brz:1: usage: prefs set KEY int|string VALUE"},
       {"prefs K", "test.brz:1: usage: prefs | prefs get KEY | prefs set KEY int|string VALUE"},
-      {"tap", "test.brz:1: usage: tap PATH|N"},
+      {"tap", "test.brz:1: usage: tap PATH|N (a path with blanks goes in double quotes)"},
       {"dump now", "test.brz:1: usage: dump"},
       {"expect",
        "test.brz:1: usage: expect scene NAME | expect prefs KEY VALUE | expect text PATH TEXT | "
@@ -519,9 +647,9 @@ TEST(DeviceInfo, RegionAndLanguageComeFromTheLocaleName) {
     const char* region;
     const char* language;
   };
-  const Case cases[] = {{"de_DE", "DE", "de"},       {"fr_fr.UTF-8", "FR", "fr"},
-                        {"pt-BR", "BR", "pt"},       {"sr_RS@latin", "RS", "sr"},
-                        {"en", "", "en"},            {"", "", ""}};
+  const Case cases[] = {{"de_DE", "DE", "de"}, {"fr_fr.UTF-8", "FR", "fr"},
+                        {"pt-BR", "BR", "pt"}, {"sr_RS@latin", "RS", "sr"},
+                        {"en", "", "en"},      {"", "", ""}};
   for (const Case& c : cases) {
     platform::DeviceInfo d;
     d.locale = c.locale;

@@ -94,6 +94,39 @@ TEST_F(LinkOpenerTest, AnOpenerThatDoesNotStartIsLogged) {
   EXPECT_TRUE(platform::logContains("Could not start xdg-open"));
 }
 
+TEST_F(LinkOpenerTest, TheScreenSaysForAWhileWhatALinkDid) {
+  engine.runFrame();
+  platform::ScreenFacts f;
+  EXPECT_FALSE(opener->describeOnScreen(f));  // nothing tapped yet
+
+  struct Case {
+    std::string url;
+    bool starts;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"https://example.org/brazzo", true,
+       "opened https://example.org/brazzo (in the desktop's browser or mail)"},
+      {"https://example.org/brazzo", false,
+       "could not open https://example.org/brazzo: could not start xdg-open"},
+      {"file:///etc/passwd", true,
+       "could not open file:///etc/passwd: only https: and mailto: addresses without blanks are "
+       "opened"},
+  };
+  for (const Case& c : cases) {
+    opener->spawn = [&](const std::vector<std::string>&) { return c.starts; };
+    opener->openURL(c.url);
+    platform::ScreenFacts said;
+    ASSERT_TRUE(opener->describeOnScreen(said)) << c.url;
+    EXPECT_EQ(said.kind, "link");
+    EXPECT_EQ(said.line, c.line);
+    EXPECT_EQ(said.facts["opened"], c.line.starts_with("opened"));
+  }
+  engine.advance(LinkOpener::kNoticeSeconds + 0.5);
+  platform::ScreenFacts later;
+  EXPECT_FALSE(opener->describeOnScreen(later));
+}
+
 TEST_F(LinkOpenerTest, TheStorePageIsASetting) {
   EXPECT_EQ(services::LinkOpener::get().getGameStorePageUrl(), "");
   opener->gameStorePageUrl = "https://example.org/store/brazzo";
