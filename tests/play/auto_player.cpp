@@ -275,18 +275,24 @@ bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
     int coming = 0;
     bool room = false;
     for (const Json* h : things(v, "holder", s.station)) {
-      const std::string state = str((*h)["facts"], "state");
-      if (state == "ready" || state == "coming") ++coming;
-      if (state == "empty") room = true;
+      const Json& f = (*h)["facts"];
+      const std::string state = str(f, "state");
+      // An empty holder that is not free has a product on its way.
+      const bool free = f.value("free", false);
+      if (state == "ready" || (state == "empty" && !free)) ++coming;
+      if (state == "empty" && free) room = true;
     }
-    const std::string maker = lastPart(s.tap);
+    // A tray makes one at every tap; a machine when it is ready, through what the screen says
+    // to tap on it.
+    std::string make = s.tap;
     bool machineReady = true;
-    for (const Json* m : things(v, "machine", maker)) {
+    for (const Json* m : things(v, "machine", lastPart(s.tap))) {
       const std::string state = str((*m)["facts"], "state");
       if (state == "working") ++coming;
       machineReady = state == "ready";
+      if (!str(*m, "tap").empty()) make = str(*m, "tap");
     }
-    if (coming < count && room && machineReady && tap(s.tap)) return true;
+    if (coming < count && room && machineReady && tap(make)) return true;
   }
   return false;
 }
