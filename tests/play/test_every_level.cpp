@@ -8,7 +8,8 @@
 // it, and the road goes on from the save that job's win would have left.
 //
 // The second pass starts each job again from the save it was played from, with nobody at the
-// kitchen, and waits for the loss screen. Tutorial jobs are left out: every job of a restaurant's
+// kitchen, and waits for the loss screen, which must come within the job's clock or its
+// customers' patience. Tutorial jobs are left out: every job of a restaurant's
 // first level and the first job of a level that brings a new item, whose customers never lose
 // patience, and the rescue items' introductions, whose customer waits for the item.
 //
@@ -16,8 +17,11 @@
 // each restaurant only; the full road runs in the ordinary build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +102,21 @@ std::string traceName(const std::string& levelAndJob) {
   const auto colon = levelAndJob.find(':');
   if (colon == std::string::npos) return {};
   return "level " + levelAndJob.substr(0, colon) + " job " + levelAndJob.substr(colon + 1);
+}
+
+// The latest a job left alone may end, from its level data: its clock, which starts with the first
+// customer 3 s in, or its customers' patience one after another (each waits at most its "Customer
+// Time", and the first four come within 24 s); then the 5 s the end test takes, and a few seconds
+// for the warning's answer and the loss screen to come up.
+double idleBound(int level, int job) {
+  static const nlohmann::json levels = [] {
+    std::ifstream in(std::string(BRAZZO_SOURCE_ASSETS) + "/levels/GameData.json");
+    return nlohmann::json::parse(in);
+  }();
+  const nlohmann::json& j = levels["Levels"][size_t(level)][size_t(job - 1)][0];
+  const double clock = j.value("Time", 0.0) + 3;
+  const double patience = j.value("Customer Time", 0.0) * double(j["Customers"].size()) + 24;
+  return (j.value("Time", 0.0) > 0 ? std::min(clock, patience) : patience) + 5 + 5;
 }
 
 struct Arrival {
@@ -189,9 +208,12 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
     GameLaunch launch(store, a.level, a.job);
     ASSERT_EQ(launch.startError(), "") << jobName(a.level, a.job);
     AutoPlayer nobody(launch.engine(), launch.driver(), *guide);
+    const double bound = idleBound(a.level, a.job);
     const JobOutcome outcome = nobody.idle(kJobLimit);
     EXPECT_EQ(outcome.end, JobOutcome::End::Lost)
         << jobName(a.level, a.job) << " with nobody playing: " << describe(outcome);
+    EXPECT_LE(outcome.gameSeconds, bound)
+        << jobName(a.level, a.job) << " with nobody playing ends after its clock and patience";
   }
 }
 
