@@ -134,9 +134,9 @@ void recordWin(platform::PrefStore& store, int level, int job) {
   if (store.getInt(jobs, 0) < job) store.setInt(jobs, job);
 }
 
-bool rescueTutorialPending(const platform::PrefStore& store) {
-  return store.getInt(C::isCupCakeTutorialPlayed, 0) == 0 ||
-         store.getInt(C::isCandiesTutorialPlayed, 0) == 0;
+// Which rescue items have had their introduction.
+std::pair<int, int> rescueIntroductionsPlayed(const platform::PrefStore& store) {
+  return {store.getInt(C::isCupCakeTutorialPlayed, 0), store.getInt(C::isCandiesTutorialPlayed, 0)};
 }
 
 class EveryLevel : public ::testing::TestWithParam<Restaurant> {
@@ -167,8 +167,10 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 
   std::vector<Arrival> arrivals;
   for (int level = r.firstLevel; level <= last; ++level) {
-    // The map's cupcake maker has baked a few by the cupcake's introduction.
-    if (store.getInt(C::isCupCakeTutorialPlayed, 0) == 0 && store.getInt(C::totalCupCakes, 0) == 0)
+    // The map's cupcake maker has baked a few by the time the cupcake shows in the kitchen (after
+    // level 5), ahead of its introduction.
+    if (store.getInt(C::levelNumber, 0) > 5 && store.getInt(C::isCupCakeTutorialPlayed, 0) == 0 &&
+        store.getInt(C::totalCupCakes, 0) == 0)
       store.setInt(C::totalCupCakes, 3);
     for (int job = 1; job <= 3; ++job) {
       // The restaurant's tutorial level keeps every customer patient in all its jobs; a new item's
@@ -176,7 +178,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       const bool tutorial =
           level == design.introLevels.front() || (introLevels.count(level) > 0 && job == 1);
       Arrival arrival{level, job, store.snapshot(), tutorial};
-      const bool rescuePending = rescueTutorialPending(store);
+      const std::pair<int, int> introducedBefore = rescueIntroductionsPlayed(store);
       JobOutcome outcome;
       {
         GameLaunch launch(store, level, job);
@@ -188,7 +190,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
         outcome = player.play(kJobLimit);
       }
       // A rescue item introduced on this job: its customer waits for the item.
-      if (rescuePending && !rescueTutorialPending(store)) arrival.tutorial = true;
+      if (rescueIntroductionsPlayed(store) != introducedBefore) arrival.tutorial = true;
       const auto known = kNotWonYet.find({level, job});
       if (known != kNotWonYet.end()) {
         EXPECT_NE(outcome.end, JobOutcome::End::Won)
