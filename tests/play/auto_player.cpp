@@ -18,7 +18,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// A thing the screen shows stays unchanged this long before the player counts it as stuck.
+// A run is stuck after this much game time with no customer in sight, with the clock standing
+// still, or with customers waiting and no tap of the player's taking.
 constexpr double kStuckSeconds = 60;
 // Game time between two looks at the screen.
 constexpr double kStep = 0.2;

@@ -69,6 +69,11 @@ struct Restaurant {
   int shortRoadLast;  // the last level played under the sanitizers
 };
 
+// How a failing case names itself.
+void PrintTo(const Restaurant& r, std::ostream* os) {
+  *os << "restaurant " << r.number << ", levels " << r.firstLevel << "-" << r.lastLevel;
+}
+
 using Save = std::map<std::string, platform::PrefValue>;
 
 void restore(platform::PrefStore& store, const Save& save) {
