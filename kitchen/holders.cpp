@@ -124,6 +124,7 @@ void ReadyToServeItemHolder::upgradeHolders() {
   gameObject()->setActive(true);
   isFree = true;
   isLocked = false;
+  isOpened = true;
 }
 
 void ReadyToServeItemHolder::DoActiveItems() {

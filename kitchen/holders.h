@@ -60,6 +60,8 @@ class ReadyToServeItemHolder : public platform::Component, public platform::Desc
   // ---- Run state.
   bool isFree = false;
   bool isLocked = false;
+  // upgradeHolders has opened it: until then it takes nothing, locked or not.
+  bool isOpened = false;
   bool isAutoServeOn = false;
   platform::Ref<ReadyToServeItems> itemInHolder;  // set when the product has arrived
 

@@ -5,6 +5,7 @@
 #include "kitchen/combo.h"
 #include "kitchen/customer.h"
 #include "kitchen/customer_manager.h"
+#include "kitchen/exit_dialog.h"
 #include "kitchen/game_complete.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/rescue_items.h"
@@ -421,12 +422,34 @@ void LevelSceneKit::buildRescueItems() {
   if (v.ownTapLayers) candy.addComponent<platform::Canvas>();
   candy.addComponent<Image>("candy");
   add(candy.addComponent<Candy>(), candy);
+  buildRescueIntros(*cupCake.getComponent<Image>(), *candy.getComponent<Image>());
+}
+
+// The tap-anywhere dialogs that bring in each rescue item on its tutorial level. A customer shows
+// the interface's dialog container and one of them; a tap closes both and hands over to the item's
+// tutorial hint. Without them that customer would wait at half patience for good.
+void LevelSceneKit::buildRescueIntros(Image& cupCake, Image& candy) {
+  GameObject& box = object("RescueIntroBox", canvas_);
+  box.addComponent<platform::Blocker>();
+  box.setActive(false);
+  ui_->DialougParent = &box;
+  for (const char* type : {"CupCake", "Candies"}) {
+    GameObject& d = object(std::string(type) + "TutorialDialogue", &box);
+    d.addComponent<Image>(std::string(type) + "Intro");
+    auto* intro = d.addComponent<ExitDialogueWithoutBtn>();
+    intro->Type = type;
+    intro->cupCake = &cupCake;
+    intro->candy = &candy;
+    d.setActive(false);
+  }
 }
 
 void LevelSceneKit::wireTutorial(Tutorial& tutorial, GameObject& o) {
   const LevelSceneValues::Hints& v = values_.tutorial;
   tutorial.table = table_;
   tutorial.pauseButton = pauseButton_;
+  tutorial.CupCakeTutorialDialogue = named("CupCakeTutorialDialogue");
+  tutorial.CandiesTutorialDialogue = named("CandiesTutorialDialogue");
   for (const std::string& name : v.objects) tutorial.objectsForTutorial.emplace_back(named(name));
   tutorial.sharedStepObjects = v.shared;
   GameObject& bar = object("DialogueBar", &o, v.dialogueBarRight);

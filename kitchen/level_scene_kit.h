@@ -229,6 +229,7 @@ class LevelSceneKit {
   void wireManagers();
   void buildCounterWith(const std::function<Customer*(platform::GameObject&)>& addCustomer);
   void buildDialogButtons(const std::vector<platform::GameObject*>& dialogs);
+  void buildRescueIntros(platform::Image& cupCake, platform::Image& candy);
   void wireTutorial(Tutorial& tutorial, platform::GameObject& o);
   void wireTray(Item& item, const TrayValues& v);
   void wirePlate(Plate& p, platform::GameObject& holder, platform::Vec3 at, int rank,

@@ -199,7 +199,9 @@ bool Plate::describeOnScreen(ScreenFacts& out) const {
 bool ReadyToServeItemHolder::describeOnScreen(ScreenFacts& out) const {
   out.kind = "holder";
   out.label = nameOf(*this);
-  if (isLocked) {
+  // A holder whose station is not upgraded far enough is never opened: it is as good as locked,
+  // not waiting for an item.
+  if (isLocked || !isOpened) {
     locked(out);
     return true;
   }

@@ -233,9 +233,12 @@ void Table::playGame() {
 }
 
 void Table::doOffClicksOfObjectsForTutorial() {
+  // A new item's level switches its kitchen off on its first job only: only there do the first
+  // customer's orders send the steps that switch each object back on. On a later job nothing
+  // would, and its first customers could not be served at all.
   bool tutorialLevelStart = false;
   for (int level : GameConstants::levelNumberForTutorial)
-    if ((levelNumber == level && subLevelNumber == 0) || isUnlockItemTutorial)
+    if ((levelNumber == level || isUnlockItemTutorial) && subLevelNumber == 0)
       tutorialLevelStart = true;
   if (!tutorialLevelStart) return;
   if (stored(joined(GameConstants::tutorialLevel1Status, std::to_string(levelNumber))) != 0) return;

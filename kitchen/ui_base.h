@@ -78,6 +78,10 @@ class UI : public platform::Component {
   platform::Ref<platform::GameObject> lastDialogueOpened;
   bool isEscapPressed = false;  // the escape key opened the exit dialog; cleared by clickOnPlayOn
 
+  // The exit dialog's question on the map and in the main menu; its buttons stay
+  // (clickOnPlayOn) or quit (clickOnQuitButton).
+  static constexpr std::string_view kExitQuestion = "Do you want to quit the game?";
+
   // ---- Engine hooks.
   // Map and menu: when the escape key is held, isEscapPressed is false and the exit dialog's
   // parent is hidden, sets isEscapPressed and opens exitDialogue (showDialogue).

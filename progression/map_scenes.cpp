@@ -684,6 +684,14 @@ class Builder {
     offer->timer = text(freeGems, "Countdown");
     ui_->fGR = offer;
     button(freeGems, "Close", [ui] { ui->OnClickCrossOfFreeGemPanel(); });
+
+    // The back key's exit dialog, in a container of its own: the key opens it only while that
+    // container is hidden, whatever else is open.
+    GameObject& exit = dialog(container("ExitBox"), "Exit");
+    ui_->exitDialogue = &exit;
+    text(exit, "Question", std::string(UI::kExitQuestion));
+    button(exit, "Stay", [ui] { ui->clickOnPlayOn(); });
+    button(exit, "Quit", [ui] { ui->clickOnQuitButton(); });
   }
 
   void buildEnergy() {
@@ -924,7 +932,7 @@ GameObject& OfferShelf::button(const std::string& name) {
   o.setPosition({kFirstOfferAt.x + kOfferColumnStep * float(column),
                  kFirstOfferAt.y - kOfferRowStep * float(row), 0});
   o.addComponent<Image>(name + "Step1");
-  o.addComponent<platform::Button>();
+  platform::Ref<platform::Button> offerButton = o.addComponent<platform::Button>();
   GameObject& frame = e.createObject("Frame", &o);
   e.createObject("Glow", &frame);
   GameObject& badge = e.createObject("Badge", &frame);
@@ -932,6 +940,11 @@ GameObject& OfferShelf::button(const std::string& name) {
   badge.setActive(false);
   GameObject& panel = e.createObject("Price Info", &o);
   panel.addComponent<Image>(kPriceLooks[1]);
+  // A locked offer switches its picture off and keeps only this panel, in its locked look: a tap
+  // on the panel is a tap on the offer, so the shop can say from which level it unlocks.
+  panel.addComponent<platform::Button>()->addListener([offerButton] {
+    if (platform::Button* b = offerButton.get()) b->onTap();
+  });
   e.createObject("Coin Icon", &panel).addComponent<Image>("coinIcon");
   e.createObject("Price", &panel).addComponent<Text>();
   GameObject& finished = e.createObject("Finished", &o);

@@ -299,6 +299,20 @@ void buildSettingsDialog(GameObject& canvas, const MenuParts& parts) {
     selector->settingDialgueLanguageButton = language->gameObject();
 }
 
+// The back key's exit dialog.
+void buildExitDialog(GameObject& canvas, MainMenuUI& controller) {
+  GameObject& dialog = makeDialog(canvas, "ExitBox", "ExitDialogue", "dialogSmall", kSmallDialog);
+  controller.exitDialogue = &dialog;
+  makeText(dialog, "Question", std::string(UI::kExitQuestion), {0, 120, 0});
+  Ref<MainMenuUI> ui(&controller);
+  makeButton(dialog, "Stay", "greenButton", {220, -150, 0}, "Stay", [ui] {
+    if (ui) ui->clickOnPlayOn();
+  });
+  makeButton(dialog, "Quit", "greyButton", {-220, -150, 0}, "Quit", [ui] {
+    if (ui) ui->clickOnQuitButton();
+  });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the scenes
@@ -396,6 +410,7 @@ void buildMainMenuScene(Engine& e) {
   if (GameObject* box = ui->LanguageDialogue ? ui->LanguageDialogue->parent() : nullptr)
     box->setAsLastSibling();
   buildPrivacyDialog(canvas, *menu);
+  buildExitDialog(canvas, *ui);
 }
 
 void buildLoadingScene(Engine& e) {

@@ -634,6 +634,7 @@ struct TapCase {
   int gp;
   int firstLevelStatus;
   bool stoveTakesTaps;
+  bool unlockItemLevel = false;  // the level is one of the scene's unlock-item tutorial levels
 };
 
 class LevelRunTutorialTaps : public ::testing::TestWithParam<TapCase> {};
@@ -643,7 +644,8 @@ TEST_P(LevelRunTutorialTaps, OnATutorialLevelOnlyThePauseAndInstantCookStayTappa
   TestScene scene;
   store("First_Level_Status" + std::to_string(c.level), c.firstLevelStatus);
   scene.load({.level = c.level, .job = c.job, .coins = 5, .gp = c.gp, .customers = lists(1)});
-  scene.table->tutorialLevel = c.level;
+  scene.table->tutorialLevel = c.unlockItemLevel ? 1 : c.level;
+  if (c.unlockItemLevel) scene.table->unlockItemTutorialLevels = {c.level};
   scene.begin();
   auto takesTaps = [&](size_t i) {
     return scene.tutorialObjects[i]->getComponent<platform::Image>()->raycastTarget();
@@ -661,7 +663,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // makes the tutorial objects tappable; the tap-off does not apply.
                       TapCase{"SecondJob", 1, 1, 0, 0, true},
                       TapCase{"NotATutorialLevel", 5, 0, 1, 0, true},
-                      TapCase{"SummerRestaurant", 16, 0, 101, 0, true}),
+                      TapCase{"SummerRestaurant", 16, 0, 101, 0, true},
+                      TapCase{"UnlockItemLevel", 7, 0, 0, 0, false, true},
+                      // Only the first job's customer sends the steps that switch the kitchen
+                      // back on: a later job keeps it on, or its first customer starves.
+                      TapCase{"UnlockItemLevelLaterJob", 7, 1, 0, 0, true, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(LevelRunStart, Level23HidesTheHintBarAfterThePauseButtonStep) {

@@ -1,0 +1,469 @@
+#include "tests/play/auto_player.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/game_scenes.h"
+#include "data/game_constants.h"
+#include "data/products_game.h"
+#include "kitchen/tutorial.h"
+#include "platform/screen_facts.h"
+#include "platform/ui.h"
+
+namespace autoplay {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// A run is stuck after this much game time with no customer in sight, with the clock standing
+// still, or with customers waiting and no tap of the player's taking.
+constexpr double kStuckSeconds = 60;
+// Game time between two looks at the screen.
+constexpr double kStep = 0.2;
+// A tap on the same object is repeated only after this much game time: what it started (a piece
+// flying to a plate, a machine starting) shows on screen by then.
+constexpr double kTapSettle = 0.7;
+// A customer whose patience bar is below this share gets a rescue item (the bar turns angry at
+// one half, which breaks a side target of no angry customer).
+constexpr double kRescueBelow = 0.56;
+
+bool startsWith(const std::string& s, const std::string& prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string lastPart(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string str(const Json& j, const char* key) {
+  return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+}
+
+double num(const Json& j, const char* key) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<double>() : 0.0;
+}
+
+// `part` taken from `whole` as multisets; false when `part` holds something `whole` lacks.
+bool within(const std::vector<std::string>& part, std::vector<std::string> whole) {
+  for (const std::string& p : part) {
+    auto it = std::find(whole.begin(), whole.end(), p);
+    if (it == whole.end()) return false;
+    whole.erase(it);
+  }
+  return true;
+}
+
+// The order to serve customers in: the least patience left first, an angry customer after every
+// calm one, as they give no like and a calm one soon turns angry too.
+double urgency(const Json& customer) {
+  return num(customer, "patience") + (str(customer, "mood") == "angry" ? 1000.0 : 0.0);
+}
+
+std::vector<std::string> ingredientsOf(const Json& plate) {
+  std::vector<std::string> out;
+  if (plate.contains("facts") && plate["facts"].contains("ingredients"))
+    for (const Json& i : plate["facts"]["ingredients"])
+      if (i.is_string()) out.push_back(i.get<std::string>());
+  return out;
+}
+
+std::filesystem::path launchFolder() {
+  const char* tmp = std::getenv("BRAZZO_TEST_TMP");
+  std::filesystem::path dir =
+      std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
+      "autoplay";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+// ================================================================ GameLaunch
+
+GameLaunch::GameLaunch(platform::PrefStore& save, int level, int job) {
+  // What a new launch of the application starts with.
+  Tutorial::isTutorialCall = false;
+  Tutorial::isTutorialCall2 = false;
+  GameConstants::sceneName.clear();
+  engine_ = std::make_unique<platform::Engine>(&save);
+  GameOptions options;
+  options.saveDir = launchFolder();
+  options.play = platform::PlayRequest{level, job};
+  registerGameScenes(*engine_, options);
+  if (!engine_->loadScene(firstSceneName(options))) {
+    startError_ = "the first scene is not registered";
+    return;
+  }
+  engine_->flushSceneChange();
+  if (startFirstLevel(*engine_, options, err_)) startError_ = err_.str();
+  driver_ = std::make_unique<platform::Driver>(*engine_, out_, err_);
+}
+
+GameLaunch::~GameLaunch() {
+  driver_.reset();
+  if (engine_) engine_->quitApplication();
+  engine_.reset();
+}
+
+// ================================================================ AutoPlayer
+
+AutoPlayer::AutoPlayer(platform::Engine& engine, platform::Driver& driver,
+                       const KitchenGuide& guide)
+    : engine_(engine), driver_(driver), guide_(guide) {}
+
+// What the screen shows, as the driver's screen and dump read it: the open dialogs (objects whose
+// blocker covers the screen), the shown texts, what is on screen, and the kitchen's own words.
+// Read straight from the objects, as a dump of the whole scene every step would cost more than
+// the game itself.
+void AutoPlayer::lookAt(const platform::GameObject& o, View& v) const {
+  if (o.isDestroyed() || !o.activeSelf()) return;
+  const std::string path = o.path();
+  for (const auto& c : o.components()) {
+    if (c->isDestroyed() || !c->enabled()) continue;
+    if (c->isFullScreenBlocker()) v.dialogs.push_back(path);
+    if (const auto* t = dynamic_cast<const platform::Text*>(c.get())) v.texts[path] = t->text();
+  }
+  v.active.push_back(path);
+  for (size_t i = 0; i < o.childCount(); ++i) lookAt(*o.child(i), v);
+}
+
+AutoPlayer::View AutoPlayer::look() {
+  View v;
+  v.time = engine_.time();
+  for (const platform::GameObject* root : engine_.roots()) lookAt(*root, v);
+  for (const platform::ScreenEntry& e : platform::describeScreen(engine_))
+    v.things.push_back(platform::toJson(e));
+  now_ = v.time;
+  return v;
+}
+
+bool AutoPlayer::tap(const std::string& path) {
+  auto last = lastTapAt_.find(path);
+  if (last != lastTapAt_.end() && now_ - last->second < kTapSettle) return false;
+  lastTapAt_[path] = now_;
+  return driver_.execute("tap \"" + path + "\"").ok;
+}
+
+void AutoPlayer::wait(double seconds) {
+  driver_.execute("wait " + std::to_string(seconds));
+}
+
+std::vector<const Json*> AutoPlayer::things(const View& v, const std::string& kind,
+                                            const std::string& labelPrefix) const {
+  std::vector<const Json*> out;
+  for (const Json& t : v.things)
+    if (str(t, "kind") == kind && startsWith(str(t, "label"), labelPrefix)) out.push_back(&t);
+  return out;
+}
+
+const IngredientSource* AutoPlayer::source(const std::string& ingredient) const {
+  auto it = guide_.sources.find(ingredient);
+  return it == guide_.sources.end() ? nullptr : &it->second;
+}
+
+std::vector<AutoPlayer::Order> AutoPlayer::openOrders(const View& v) const {
+  std::vector<Order> out;
+  const ProductsGame* book = ProductsGame::instance;
+  for (const Json* c : things(v, "customer")) {
+    const Json& f = (*c)["facts"];
+    for (const Json& o : f["orders"]) {
+      if (o.value("served", false)) continue;
+      Order order{str(o, "id"), nullptr, urgency(f)};
+      if (order.id.empty()) continue;
+      if (book) order.recipe = book->getIngridientsList(order.id, guide_.restaurant);
+      if (order.recipe) out.push_back(order);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Order& a, const Order& b) { return a.urgency < b.urgency; });
+  return out;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool AutoPlayer::handleDialog(const View& v) {
+  for (const std::string& box : v.dialogs) {
+    // The rescue item's introduction: a tap anywhere on it, once it takes taps.
+    if (lastPart(box) == "RescueIntroBox") {
+      for (const std::string& p : v.active)
+        if (startsWith(p, box + "/") && p.find('/', box.size() + 1) == std::string::npos)
+          return tap(p);
+    }
+    // A warning or second chance wants gems for more time or customers: no.
+    for (const char* offer : {"WarningDialog", "SecondChanceDialog"})
+      if (lastPart(box) == std::string(offer) + "Box") return tap(box + "/" + offer + "/No");
+    if (lastPart(box) == "RateDialogBox") return tap(box + "/RateDialog/NotNow");
+    // Out of candies the candy opens its shop: no gems spent here.
+    for (const char* shop : {"BuyCandiesDialog", "BuyCupcakesDialog"})
+      if (lastPart(box) == std::string(shop) + "Box") return tap(box + "/" + shop + "/Close");
+  }
+  return false;
+}
+
+// A hint draws its frame around the one thing to tap next; on a tutorial level nothing else takes
+// taps.
+bool AutoPlayer::followHint(const View& v) {
+  if (!v.texts.count("Tutorial/DialogueBar/Text")) return false;
+  const platform::GameObject* frame = engine_.find("Tutorial/Highlight");
+  if (!frame || !frame->activeInHierarchy()) return false;
+  const platform::Vec3 at = frame->position();
+  for (auto it = v.active.rbegin(); it != v.active.rend(); ++it) {
+    if (startsWith(*it, "Tutorial")) continue;
+    platform::GameObject* o = engine_.find(*it);
+    if (!o) continue;
+    const platform::Vec3 d = o->position() - at;
+    if (d.x * d.x + d.y * d.y > 1 || !engine_.tapRefusal(o).empty()) continue;
+    return tap(*it);
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- the kitchen
+
+bool AutoPlayer::rescue(const View& v) {
+  // A rescue item's hint asks for a tap on it, whatever its count.
+  const auto hint = v.texts.find("Tutorial/DialogueBar/Text");
+  if (hint != v.texts.end())
+    for (const Json* r : things(v, "rescue")) {
+      const std::string word = str((*r)["facts"], "item") == "candy" ? "Candy" : "CupCake";
+      if (hint->second.find(word) != std::string::npos && !str(*r, "tap").empty() &&
+          tap(str(*r, "tap")))
+        return true;
+    }
+  int low = 0;
+  for (const Json* c : things(v, "customer")) {
+    const Json& f = (*c)["facts"];
+    if (f.value("frozen", false) && str(f, "mood") != "angry") continue;
+    if (num(f, "patienceFraction") < kRescueBelow || str(f, "mood") == "angry") ++low;
+  }
+  if (low == 0) return false;
+  for (const Json* r : things(v, "rescue")) {
+    const Json& f = (*r)["facts"];
+    const bool candy = str(f, "item") == "candy";
+    if (num(f, "count") <= 0 || str(*r, "tap").empty()) continue;
+    // The candy calms everyone: kept for a crowd.
+    if (candy && low < 2) continue;
+    if (tap(str(*r, "tap"))) return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::serveReady(const View& v, const std::vector<Order>& orders) {
+  for (const Json* h : things(v, "holder")) {
+    const Json& f = (*h)["facts"];
+    if (str(f, "state") != "ready" || str(*h, "tap").empty()) continue;
+    const std::string dish = str(f, "dish");
+    const bool wanted =
+        std::any_of(orders.begin(), orders.end(), [&](const Order& o) { return o.id == dish; });
+    if (wanted && tap(str(*h, "tap"))) return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
+  std::map<std::string, int> wanted;  // by ingredient
+  for (const Order& o : orders)
+    if (o.recipe->size() == 1)
+      if (const IngredientSource* s = source(o.recipe->front()); s && s->kind == K::Product)
+        ++wanted[o.recipe->front()];
+  for (const auto& [ingredient, count] : wanted) {
+    const IngredientSource& s = *source(ingredient);
+    if (s.tap.empty()) continue;  // it makes itself
+    int coming = 0;
+    bool room = false;
+    for (const Json* h : things(v, "holder", s.station)) {
+      const Json& f = (*h)["facts"];
+      const std::string state = str(f, "state");
+      // An empty holder that is not free has a product on its way.
+      const bool free = f.value("free", false);
+      if (state == "ready" || (state == "empty" && !free)) ++coming;
+      if (state == "empty" && free) room = true;
+    }
+    // A tray makes one at every tap; a machine when it is ready, through what the screen says
+    // to tap on it.
+    std::string make = s.tap;
+    bool machineReady = true;
+    for (const Json* m : things(v, "machine", lastPart(s.tap))) {
+      const std::string state = str((*m)["facts"], "state");
+      if (state == "working") ++coming;
+      machineReady = state == "ready";
+      if (!str(*m, "tap").empty()) make = str(*m, "tap");
+    }
+    if (coming < count && room && machineReady && tap(make)) return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::clearBurnt(const View& v) {
+  for (const Json* s : things(v, "stove"))
+    if (str((*s)["facts"], "state") == "burnt" && !str(*s, "tap").empty() && tap(str(*s, "tap")))
+      return true;
+  return false;
+}
+
+bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
+  for (const auto& [ingredient, s] : guide_.sources) {
+    if (s.kind != K::Cooked) continue;
+    int needed = 0;
+    for (const Order& o : orders)
+      needed += int(std::count(o.recipe->begin(), o.recipe->end(), ingredient));
+    for (const Json* p : things(v, "plate")) {
+      const auto on = ingredientsOf(*p);
+      needed -= int(std::count(on.begin(), on.end(), ingredient));
+    }
+    int cooking = 0;
+    bool freeStove = false;
+    for (const Json* st : things(v, "stove", s.station)) {
+      const std::string state = str((*st)["facts"], "state");
+      if (state == "raw" || state == "cooking" || state == "cooked" || state == "burning")
+        ++cooking;
+      if (state == "empty") freeStove = true;
+    }
+    if (cooking < needed && freeStove && tap(s.tap)) return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
+  for (const auto& [plateId, plateSource] : guide_.sources) {
+    if (plateSource.kind != K::Plate) continue;
+    // One plate of a kind at a time: add-ons go to the first plate that can take them.
+    const Json* plate = nullptr;
+    for (const Json* p : things(v, "plate", plateSource.station)) {
+      const std::string state = str((*p)["facts"], "state");
+      if (state == "filling" || state == "sent") {
+        plate = p;
+        break;
+      }
+      if (state == "empty" && !plate) plate = p;
+    }
+    if (!plate || str((*plate)["facts"], "state") == "sent") continue;
+    const std::vector<std::string> on = ingredientsOf(*plate);
+    const Order* target = nullptr;
+    for (const Order& o : orders)
+      if (std::count(o.recipe->begin(), o.recipe->end(), plateId) > 0 && within(on, *o.recipe)) {
+        target = &o;
+        break;
+      }
+    const std::string plateTap = str(*plate, "tap");
+    if (!target) {
+      // Nobody wants what lies on it any more: two taps throw it away.
+      if (on.empty() || plateTap.empty()) continue;
+      lastTapAt_.erase(plateTap);
+      tap(plateTap);
+      lastTapAt_.erase(plateTap);
+      return tap(plateTap);
+    }
+    if (within(*target->recipe, on)) {
+      if (tap(plateTap)) return true;
+      continue;
+    }
+    // The next missing ingredient, in the order the plate takes them.
+    std::vector<std::string> missing = *target->recipe;
+    for (const std::string& i : on)
+      if (auto it = std::find(missing.begin(), missing.end(), i); it != missing.end())
+        missing.erase(it);
+    const IngredientSource* next = nullptr;
+    for (const std::string& i : missing) {
+      const IngredientSource* s = source(i);
+      if (!s || s->kind == K::Plate || s->kind == K::Comes || s->kind == K::Product) continue;
+      if (!next || s->step < next->step) next = s;
+    }
+    if (!next) continue;
+    if (next->kind == K::Tray) {
+      if (tap(next->tap)) return true;
+      continue;
+    }
+    for (const Json* st : things(v, "stove", next->station)) {
+      const std::string state = str((*st)["facts"], "state");
+      if ((state == "cooked" || state == "burning") && tap(str(*st, "tap"))) return true;
+    }
+  }
+  return false;
+}
+
+bool AutoPlayer::act(const View& v) {
+  if (handleDialog(v)) return true;
+  const std::vector<Order> orders = openOrders(v);
+  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || buildPlates(v, orders) ||
+         cookAhead(v, orders) || makeProducts(v, orders) || followHint(v);
+}
+
+// ---------------------------------------------------------------- the run
+
+namespace {
+
+JobOutcome::End endShown(const std::vector<std::string>& dialogs) {
+  for (const std::string& d : dialogs) {
+    if (d == "ResultCanvas/LevelCompleteBox") return JobOutcome::End::Won;
+    if (d == "ResultCanvas/LevelFailBox") return JobOutcome::End::Lost;
+  }
+  return JobOutcome::End::Stopped;
+}
+
+}  // namespace
+
+JobOutcome AutoPlayer::play(double limitSeconds) {
+  JobOutcome out;
+  double lastCustomer = 0, lastAction = 0, lastClockMove = 0, lastTime = -1;
+  double played = 0;  // game time and frozen time alike
+  while (played < limitSeconds) {
+    const View v = look();
+    out.gameSeconds = v.time;
+    if (const JobOutcome::End end = endShown(v.dialogs); end != JobOutcome::End::Stopped) {
+      out.end = end;
+      if (end == JobOutcome::End::Lost) out.screen = driver_.screen();
+      return out;
+    }
+    if (v.time != lastTime) {
+      lastTime = v.time;
+      lastClockMove = played;
+    }
+    const bool customers = !things(v, "customer").empty();
+    if (customers) lastCustomer = played;
+    if (act(v)) lastAction = played;
+    if (trace_ && int(played / kStep) % 25 == 0) std::cerr << driver_.screen();
+    if (played - lastClockMove > kStuckSeconds || played - lastCustomer > kStuckSeconds ||
+        (customers && played - lastAction > kStuckSeconds))
+      out.screen = driver_.screen();
+    if (played - lastClockMove > kStuckSeconds) {
+      out.why = "no game time passed for 60 s (the time scale stays 0)";
+      return out;
+    }
+    if (played - lastCustomer > kStuckSeconds) {
+      out.why = "no customer came for 60 s";
+      return out;
+    }
+    if (customers && played - lastAction > kStuckSeconds) {
+      out.why = "no way forward for 60 s: nothing to tap for the waiting customers";
+      return out;
+    }
+    wait(kStep);
+    played += kStep;
+  }
+  out.why = "the job did not end within " + std::to_string(int(limitSeconds)) + " s";
+  out.screen = driver_.screen();
+  return out;
+}
+
+JobOutcome AutoPlayer::idle(double limitSeconds) {
+  JobOutcome out;
+  for (double played = 0; played < limitSeconds; played += 1) {
+    const View v = look();
+    out.gameSeconds = v.time;
+    if (const JobOutcome::End end = endShown(v.dialogs); end != JobOutcome::End::Stopped) {
+      out.end = end;
+      return out;
+    }
+    handleDialog(v);
+    wait(1);
+  }
+  out.why = "the job did not end within " + std::to_string(int(limitSeconds)) + " s";
+  return out;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,109 @@
+#pragma once
+// The automatic player: plays one job of a level as a player would, in this process, on virtual
+// time.
+//
+// It sees only what the screen shows: the open dialogs, the texts, and what the kitchen's things
+// say of themselves (customers with their orders and patience, stoves, plates, holders, machines,
+// rescue items; platform/screen_facts.h). It acts only through the driver, by taps and waits. It
+// reads the waiting customers' orders, builds each dish from the recipe book with the stations its
+// kitchen guide names, serves it, follows a tutorial hint by tapping what its frame is drawn
+// around, closes the rescue-item introductions, and gives a cupcake or a candy to a customer who
+// is about to turn angry.
+//
+// A run ends won (the level-complete screen), lost (the level-failed screen), or stopped: no
+// customer in sight and nothing on the way, no game time passing, or no way forward, each for 60 s
+// of game time, or past the run's time limit. `why` then says what stopped it.
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/driver.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "tests/play/kitchen_guides.h"
+
+namespace autoplay {
+
+struct JobOutcome {
+  enum class End { Won, Lost, Stopped };
+  End end = End::Stopped;
+  std::string why;  // for Stopped: what stopped it; for Lost: what the screen said
+  double gameSeconds = 0;
+  std::string screen;  // the text screen when the run ended other than won
+};
+
+// One launch of the game straight into a job (as `brazzo --play LEVEL:JOB` does), over a saved
+// game that outlives it.
+class GameLaunch {
+ public:
+  GameLaunch(platform::PrefStore& save, int level, int job);
+  ~GameLaunch();
+  // Empty when the job's restaurant stands; else why not.
+  const std::string& startError() const { return startError_; }
+  platform::Engine& engine() { return *engine_; }
+  platform::Driver& driver() { return *driver_; }
+
+ private:
+  std::unique_ptr<platform::Engine> engine_;
+  std::ostringstream out_, err_;
+  std::unique_ptr<platform::Driver> driver_;
+  std::string startError_;
+};
+
+class AutoPlayer {
+ public:
+  AutoPlayer(platform::Engine& engine, platform::Driver& driver, const KitchenGuide& guide);
+
+  // Plays until the job ends or `limitSeconds` of game time have passed.
+  JobOutcome play(double limitSeconds);
+  // Nobody plays: waits until the job ends or the limit.
+  JobOutcome idle(double limitSeconds);
+  // Prints the screen to stderr every few seconds of play, to see how a job went.
+  void setTrace(bool on) { trace_ = on; }
+
+ private:
+  using Json = nlohmann::ordered_json;
+  struct View {
+    double time = 0;
+    std::vector<std::string> dialogs;
+    std::vector<std::string> active;           // paths of the objects on screen
+    std::map<std::string, std::string> texts;  // by object path, active texts only
+    Json things = Json::array();               // screen facts
+  };
+  struct Order {
+    std::string id;
+    const std::vector<std::string>* recipe = nullptr;
+    double urgency = 0;  // serve lower first
+  };
+
+  View look();
+  void lookAt(const platform::GameObject& o, View& v) const;
+  bool tap(const std::string& path);
+  void wait(double seconds);
+  // One decision and its action; false when nothing was worth doing.
+  bool act(const View& v);
+  bool handleDialog(const View& v);
+  bool followHint(const View& v);
+  bool rescue(const View& v);
+  bool serveReady(const View& v, const std::vector<Order>& orders);
+  bool makeProducts(const View& v, const std::vector<Order>& orders);
+  bool buildPlates(const View& v, const std::vector<Order>& orders);
+  bool cookAhead(const View& v, const std::vector<Order>& orders);
+  bool clearBurnt(const View& v);
+  std::vector<Order> openOrders(const View& v) const;
+  std::vector<const Json*> things(const View& v, const std::string& kind,
+                                  const std::string& labelPrefix = {}) const;
+  const IngredientSource* source(const std::string& ingredient) const;
+
+  platform::Engine& engine_;
+  platform::Driver& driver_;
+  const KitchenGuide& guide_;
+  std::map<std::string, double> lastTapAt_;  // path -> game time, to let a tap take effect
+  double now_ = 0;
+  bool trace_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,80 @@
+#pragma once
+// What the automatic player knows of each restaurant: which tray, stove, machine or holder gives
+// which ingredient, as a player learns it from looking at the kitchen. Everything else it reads
+// from the screen and the recipe book.
+#include <map>
+#include <string>
+
+namespace autoplay {
+
+struct IngredientSource {
+  enum class Kind {
+    Plate,    // the plate itself: the dish is built on a plate whose label begins with `station`
+    Tray,     // a tap on the tray `tap` puts it on the plate being built
+    Cooked,   // a tap on the tray `tap` puts a raw piece on a stove labelled `station`...; the
+              // cooked piece's tap puts it on the plate
+    Comes,    // arrives with another ingredient (the bun's bottom half)
+    Product,  // made apart and served from a holder labelled `station`...; `tap` (a machine or a
+              // tray) makes one, empty when it makes itself
+  };
+  Kind kind;
+  std::string tap;
+  std::string station;
+  int step = 0;  // plate ingredients go on in rising step order
+};
+
+struct KitchenGuide {
+  int restaurant = 0;
+  std::map<std::string, IngredientSource> sources;  // by ingredient id
+};
+
+using K = IngredientSource::Kind;
+
+inline const KitchenGuide& burgerKitchen() {
+  static const KitchenGuide guide{
+      0,
+      {
+          {"Table0BurgerPlate", {K::Plate, "", "Burger Plate", 0}},
+          {" Table0BurgerBread ", {K::Tray, "Kitchen/Bun Tray", "", 0}},
+          {"Table0BurgerBottom", {K::Comes, "", "", 0}},
+          {"Table0PattyBurger", {K::Cooked, "Kitchen/Patty Tray", "Patty Stove", 1}},
+          {" Table0TomatoSalad ", {K::Tray, "Kitchen/Salad Tray", "", 2}},
+          {" Table0NewCheese ", {K::Tray, "Kitchen/Cheese Tray", "", 2}},
+          {" Table0Sauce ", {K::Tray, "Kitchen/Sauce Tray", "", 2}},
+          {"Table0coldDrink", {K::Product, "", "Drink Holder", 0}},
+          {"Table0Fries", {K::Product, "Kitchen/Fryer", "Fries Holder", 0}},
+          {"Table0Chicken", {K::Product, "Kitchen/Chicken Tray", "Chicken Holder", 0}},
+      }};
+  return guide;
+}
+
+inline const KitchenGuide& steakKitchen() {
+  static const KitchenGuide guide{
+      1,
+      {
+          {"TABLE1_STEAK_PLATE", {K::Plate, "", "Steak Plate", 0}},
+          {"TABLE1_STEAK", {K::Cooked, "Kitchen/Steak Tray", "Steak Stove", 1}},
+          {"TABLE1_CUCUMBER", {K::Tray, "Kitchen/Lettuce Tray", "", 2}},
+          {"TABLE1_BROWN_SAUCE", {K::Tray, "Kitchen/Brown Sauce Tray", "", 2}},
+          {"TABLE1_RIBS_PLATE", {K::Plate, "", "Ribs Plate", 0}},
+          {"TABLE1_RIBS", {K::Cooked, "Kitchen/Ribs Tray", "Ribs Stove", 1}},
+          {"TABLE1_RIBS_CORN", {K::Tray, "Kitchen/Corn Tray", "", 2}},
+          {"TABLE1_RED_SAUCE", {K::Tray, "Kitchen/Red Sauce Tray", "", 2}},
+          {"TABLE1_CAKE", {K::Product, "Kitchen/Cake Maker", "Cake Holder", 0}},
+          {"TABLE1_JUICE", {K::Product, "Kitchen/Juicer", "Juice Holder", 0}},
+      }};
+  return guide;
+}
+
+inline const KitchenGuide* guideFor(int restaurant) {
+  switch (restaurant) {
+    case 0:
+      return &burgerKitchen();
+    case 1:
+      return &steakKitchen();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,233 @@
+// Every job of every playable level can be won, and left alone, every job that is not a tutorial
+// ends with its loss screen.
+//
+// The automatic player walks a restaurant's road as a player does: one saved game, the levels in
+// order, each job started as the map starts it, so each job finds the save a player arrives with
+// (the highest completed level one below, the level's earlier jobs done, the earlier one-shot
+// tutorial steps played). A job it cannot win is reported with its level, job and what stopped
+// it, and the road goes on from the save that job's win would have left.
+//
+// The second pass starts each job again from the save it was played from, with nobody at the
+// kitchen, and waits for the loss screen, which must come within the job's clock or its
+// customers' patience. Tutorial jobs are left out: every job of a restaurant's
+// first level and the first job of a level that brings a new item, whose customers never lose
+// patience, and the rescue items' introductions, whose customer waits for the item.
+//
+// Under the sanitizers, which run several times slower, the same code plays the first levels of
+// each restaurant only; the full road runs in the ordinary build.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/game_constants.h"
+#include "platform/prefs.h"
+#include "tests/play/auto_player.h"
+#include "tests/kitchen/restaurant_scene_fixture.h"
+
+namespace {
+
+using autoplay::AutoPlayer;
+using autoplay::GameLaunch;
+using autoplay::JobOutcome;
+using C = GameConstants;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kShortRoad = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kShortRoad = true;
+#else
+constexpr bool kShortRoad = false;
+#endif
+#else
+constexpr bool kShortRoad = false;
+#endif
+
+// Game time a job may take: a clock of about two minutes, or a dozen customers' patience, is far
+// below it; a job past it never ends.
+constexpr double kJobLimit = 900;
+
+// Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
+// still lost: a win here fails the test, so the list is mended as the player learns.
+const std::map<std::pair<int, int>, const char*> kNotWonYet = {
+    {{28, 3},
+     "ten ribs for the first seven customers on one ribs stove: a player wins it with a second "
+     "ribs stove from the upgrade shop, and the automatic player buys no upgrades"},
+};
+
+struct Restaurant {
+  int number;
+  int firstLevel;
+  int lastLevel;
+  int shortRoadLast;  // the last level played under the sanitizers
+};
+
+// How a failing case names itself.
+void PrintTo(const Restaurant& r, std::ostream* os) {
+  *os << "restaurant " << r.number << ", levels " << r.firstLevel << "-" << r.lastLevel;
+}
+
+using Save = std::map<std::string, platform::PrefValue>;
+
+void restore(platform::PrefStore& store, const Save& save) {
+  store.deleteAll();
+  for (const auto& [key, value] : save) {
+    if (const int* i = std::get_if<int>(&value))
+      store.setInt(key, *i);
+    else if (const std::string* s = std::get_if<std::string>(&value))
+      store.setString(key, *s);
+  }
+}
+
+std::string jobName(int level, int job) {
+  return "level " + std::to_string(level) + " job " + std::to_string(job);
+}
+
+std::string describe(const JobOutcome& o) {
+  switch (o.end) {
+    case JobOutcome::End::Won:
+      return "won";
+    case JobOutcome::End::Lost:
+      return "lost at " + std::to_string(int(o.gameSeconds)) + " s";
+    case JobOutcome::End::Stopped:
+      break;
+  }
+  return "stopped at " + std::to_string(int(o.gameSeconds)) + " s: " + o.why;
+}
+
+// "28:3" as jobName says it.
+std::string traceName(const std::string& levelAndJob) {
+  const auto colon = levelAndJob.find(':');
+  if (colon == std::string::npos) return {};
+  return "level " + levelAndJob.substr(0, colon) + " job " + levelAndJob.substr(colon + 1);
+}
+
+// The latest a job left alone may end, from its level data: its clock, which starts with the first
+// customer 3 s in, or its customers' patience one after another (each waits at most its "Customer
+// Time", and the first four come within 24 s); then the 5 s the end test takes, and a few seconds
+// for the warning's answer and the loss screen to come up.
+double idleBound(int level, int job) {
+  static const nlohmann::json levels = [] {
+    std::ifstream in(std::string(BRAZZO_SOURCE_ASSETS) + "/levels/GameData.json");
+    return nlohmann::json::parse(in);
+  }();
+  const nlohmann::json& j = levels["Levels"][size_t(level)][size_t(job - 1)][0];
+  const double clock = j.value("Time", 0.0) + 3;
+  const double patience = j.value("Customer Time", 0.0) * double(j["Customers"].size()) + 24;
+  return (j.value("Time", 0.0) > 0 ? std::min(clock, patience) : patience) + 5 + 5;
+}
+
+struct Arrival {
+  int level;
+  int job;
+  Save save;
+  bool tutorial;
+};
+
+// What a win of the job stores for the road to go on, when the player could not win it.
+void recordWin(platform::PrefStore& store, int level, int job) {
+  if (store.getInt(C::levelNumber, 0) < level) store.setInt(C::levelNumber, level);
+  const std::string jobs =
+      std::string(C::levelNumber) + std::string(C::subLevels) + std::to_string(level);
+  if (store.getInt(jobs, 0) < job) store.setInt(jobs, job);
+}
+
+// Which rescue items have had their introduction.
+std::pair<int, int> rescueIntroductionsPlayed(const platform::PrefStore& store) {
+  return {store.getInt(C::isCupCakeTutorialPlayed, 0), store.getInt(C::isCandiesTutorialPlayed, 0)};
+}
+
+class EveryLevel : public ::testing::TestWithParam<Restaurant> {
+ protected:
+  platform::PrefStore store;
+
+  void TearDown() override { platform::installPrefs(nullptr); }
+
+  // The road's start: a new player, or one who has finished the restaurants before.
+  void arriveAt(const Restaurant& r) {
+    if (r.firstLevel == 1) return;
+    store.setInt(C::levelNumber, r.firstLevel - 1);
+    store.setInt(C::keyValue, r.firstLevel - 1);
+    for (const char* flag : {"isCupCakeTutorialPlayed", "isCandiesTutorialPlayed",
+                             "cupCakeTurorial", "candiesTurorial"})
+      store.setInt(flag, 1);
+  }
+};
+
+TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
+  const Restaurant r = GetParam();
+  const autoplay::KitchenGuide* guide = autoplay::guideFor(r.number);
+  ASSERT_NE(guide, nullptr);
+  const restaurant_scene::DesignSection design = restaurant_scene::restaurantDesign(r.number);
+  const std::set<int> introLevels(design.introLevels.begin(), design.introLevels.end());
+  const int last = kShortRoad ? r.shortRoadLast : r.lastLevel;
+  arriveAt(r);
+
+  std::vector<Arrival> arrivals;
+  for (int level = r.firstLevel; level <= last; ++level) {
+    // The map's cupcake maker has baked a few by the time the cupcake shows in the kitchen (after
+    // level 5), ahead of its introduction.
+    if (store.getInt(C::levelNumber, 0) > 5 && store.getInt(C::isCupCakeTutorialPlayed, 0) == 0 &&
+        store.getInt(C::totalCupCakes, 0) == 0)
+      store.setInt(C::totalCupCakes, 3);
+    for (int job = 1; job <= 3; ++job) {
+      // The restaurant's tutorial level keeps every customer patient in all its jobs; a new item's
+      // level, in its first job.
+      const bool tutorial =
+          level == design.introLevels.front() || (introLevels.count(level) > 0 && job == 1);
+      Arrival arrival{level, job, store.snapshot(), tutorial};
+      const std::pair<int, int> introducedBefore = rescueIntroductionsPlayed(store);
+      JobOutcome outcome;
+      {
+        GameLaunch launch(store, level, job);
+        ASSERT_EQ(launch.startError(), "") << jobName(level, job);
+        AutoPlayer player(launch.engine(), launch.driver(), *guide);
+        // AUTOPLAY_TRACE=28:3 shows how that job goes.
+        const char* traced = std::getenv("AUTOPLAY_TRACE");
+        player.setTrace(traced && jobName(level, job) == traceName(traced));
+        outcome = player.play(kJobLimit);
+      }
+      // A rescue item introduced on this job: its customer waits for the item.
+      if (rescueIntroductionsPlayed(store) != introducedBefore) arrival.tutorial = true;
+      const auto known = kNotWonYet.find({level, job});
+      if (known != kNotWonYet.end()) {
+        EXPECT_NE(outcome.end, JobOutcome::End::Won)
+            << jobName(level, job) << " is won now: take it off the list of jobs not won yet";
+      } else if (outcome.end != JobOutcome::End::Won) {
+        ADD_FAILURE() << jobName(level, job) << " not won: " << describe(outcome) << "\n"
+                      << outcome.screen;
+      }
+      if (outcome.end != JobOutcome::End::Won) recordWin(store, level, job);
+      arrivals.push_back(std::move(arrival));
+    }
+  }
+
+  for (const Arrival& a : arrivals) {
+    if (a.tutorial) continue;
+    restore(store, a.save);
+    GameLaunch launch(store, a.level, a.job);
+    ASSERT_EQ(launch.startError(), "") << jobName(a.level, a.job);
+    AutoPlayer nobody(launch.engine(), launch.driver(), *guide);
+    const double bound = idleBound(a.level, a.job);
+    const JobOutcome outcome = nobody.idle(kJobLimit);
+    EXPECT_EQ(outcome.end, JobOutcome::End::Lost)
+        << jobName(a.level, a.job) << " with nobody playing: " << describe(outcome);
+    EXPECT_LE(outcome.gameSeconds, bound)
+        << jobName(a.level, a.job) << " with nobody playing ends after its clock and patience";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
+                         ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18}),
+                         [](const auto& param) {
+                           return std::string(param.param.number == 0 ? "Burger" : "Steak");
+                         });
+
+}  // namespace
