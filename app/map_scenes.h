@@ -13,6 +13,7 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/map_scenes.h"
+#include "restaurants/bakery_asian_summer/summer_upgrades.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
 
@@ -70,13 +71,36 @@ inline void addSteakOffers(OfferShelf& shelf) {
   cakeMaker.upgradedCakeImages = perStep("cakeMakerCake");
 }
 
+// The event map's summer restaurant: its twelve offers; each machine offer re-skins its product's
+// price offer.
+inline void addSummerOffers(OfferShelf& shelf) {
+  shelf.add<Table_SS_IceCreamMachineUpgrade>("Ice Cream Machine");
+  shelf.add<Table_SS_IceCreamPlatesUpgrade>("Cup Plates");
+  shelf.add<Table_SS_IceCreamUpgrades>("Ice Cream");
+  shelf.add<Table_SS_SprinklesUpgrade>("Sprinkles");
+  shelf.add<Table_SS_ChocolateUpgrade>("Chocolate");
+  shelf.add<Table_SS_WaferSticksUpgrade>("Wafer Sticks");
+  auto& juice = shelf.add<Table_SS_JuiceUpgrade>("Juice Price", "Juice");
+  auto& slush = shelf.add<Table_SS_SlushUpgrade>("Slush Price", "Slush");
+  auto& kebab = shelf.add<Table_SS_FruitKebabUpgrade>("Kebab Price", "Fruit Kebab");
+  auto& juiceMachine = shelf.add<Table_SS_JuiceMakerUpgrade>("Juice Machine");
+  juiceMachine.table_SS_JuiceUpgrade = &juice;
+  juiceMachine.upgradedJuiceGlassImages = perStep("juiceServing");
+  auto& slushMachine = shelf.add<Table_SS_SlushMakerUpgrade>("Slush Machine");
+  slushMachine.table_SS_SlushUpgrade = &slush;
+  slushMachine.upgradedHotDrinkImages = perStep("slushServing");
+  auto& kebabMachine = shelf.add<Table_SS_FruitKebabMakerUpgrade>("Kebab Machine");
+  kebabMachine.table_SS_FruitKebabUpgrade = &kebab;
+  kebabMachine.upgradedFruitCakeImages = perStep("kebabServing");
+}
+
 }  // namespace map_offers
 
 inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
   registerLevelMapOffers(0, map_offers::addBurgerOffers);
   registerLevelMapOffers(1, map_offers::addSteakOffers);
-  // Restaurants 2 to 5 and the event map's summer restaurant (101): register theirs here once
-  // their offer classes exist.
+  registerEventMapOffers(101, map_offers::addSummerOffers);
+  // Restaurants 2 to 5: register theirs here once their offer classes exist.
   engine.registerScene(std::string(kLevelsUpgradesSceneName),
                        [](platform::Engine& e) { buildLevelsUpgradesScene(e); });
   engine.registerScene(std::string(kEventMapSceneName),

@@ -5,6 +5,8 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/level_boosts_panel.h"
+#include "restaurants/bakery_asian_summer/summer_kinds.h"
+#include "restaurants/bakery_asian_summer/summer_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -13,6 +15,7 @@
 inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions& options) {
   registerTable0Kinds();
   registerTable1Kinds();
+  registerSummerKinds();
   // "Table 0" holds the burger kitchen of the Table00 classes; `--burger-kitchen classic` builds
   // the same scene from the Table0 classes instead.
   // Every level scene also holds the booster panel, which spends the boosters chosen on the map
@@ -31,6 +34,11 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable1Scene(e);
     addLevelBoostsPanel(e);
   });
+  // The event map's restaurant, a pack scene: reached through the event map and the loading scene.
+  engine.registerScene(std::string(kSummerSceneName), [](platform::Engine& e) {
+    buildSummerScene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -40,6 +48,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable0SceneName);
     case 1:
       return std::string(kTable1SceneName);
+    case 101:
+      return std::string(kSummerSceneName);
     default:
       return {};
   }

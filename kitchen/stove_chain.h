@@ -60,6 +60,9 @@ struct Variant {
   float ringSecondPop = 0.7f;
   bool fillAfterPops = true;  // the ring fills after its pops, or beside them
   bool reportsBurn = true;    // a burn is reported to the stove manager (the side target)
+  // The piece grows to 1.1 and shrinks to scaleOfItem before it cooks; without, it cooks the
+  // moment it lies on the stove (a cup that fills in its machine).
+  bool settles = true;
 };
 
 inline constexpr Variant kWithDropIn{
@@ -207,6 +210,11 @@ class Chain {
       if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
     }
     ringPictures(stove, kCooking);
+    if constexpr (!V.settles) {
+      if (platform::Image* fill = ringFill(stove)) fill->setFillAmount(0);
+      cook(stove);
+      return;
+    }
 
     auto& tweens = stove.engine().tweens();
     Ref self(&stove);
