@@ -1,0 +1,303 @@
+#include "restaurants/bakery_asian_summer/table4_stoves.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/economy_tables.h"
+#include "data/game_constants.h"
+#include "data/game_economy.h"
+#include "kitchen/object_copies.h"
+#include "kitchen/picture_lists.h"
+#include "kitchen/services.h"
+#include "kitchen/station_helpers.h"
+#include "kitchen/stove_chain.h"
+#include "kitchen/tutorial.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+using platform::GameObject;
+using platform::Image;
+using platform::Ref;
+using stations::closeTutorialHint;
+using stations::imageOn;
+using stations::storedLevel;
+using stations::storedPrice;
+using stations::who;
+using Economy = GameEconomy::Table4Economy;
+namespace pictures = picture_lists;
+
+namespace {
+
+constexpr stove_chain::Variant kCakeOven{
+    .dropIn = false,
+    .closesHint = false,
+    .storedMark = false,
+    .cookedVolume = 0.5f,
+    .burntNativeSize = false,
+    .parent = stove_chain::PieceParent::ItemPlace,
+    .ringFirstPop = 0.8f,
+    .ringSecondPop = 0.7f,
+};
+
+constexpr stove_chain::Variant kWaferStove{
+    .dropIn = true,
+    .closesHint = false,
+    .storedMark = true,
+    .cookedVolume = 0.5f,
+    .burntNativeSize = false,
+    .parent = stove_chain::PieceParent::ItemPlace,
+    .ringFirstPop = 0.8f,
+    .ringSecondPop = 0.4f,
+    .grillSound = false,
+};
+
+using CakeChain = stove_chain::Chain<Table4_Stove, kCakeOven>;
+using WaferChain = stove_chain::Chain<Table4_Wafertoves, kWaferStove>;
+
+// The recipe tutorial steps the ovens of rank 0 send when a piece is cooked, by level played.
+// Level 96's first step goes out only once the tray's tap step has been shown.
+struct CookStep {
+  int level;
+  std::string_view id;
+};
+constexpr CookStep kWaferSteps[] = {{96, "T4_A1"},  {102, "T4_A2"}, {106, "T4_A3"}, {110, "T4_A4"},
+                                    {114, "T4_A5"}, {117, "T4_A6"}, {121, "T4_A7"}};
+constexpr CookStep kCakeSteps[] = {{96, "T4_B1"},  {104, "T4_B2"}, {108, "T4_B3"}, {112, "T4_B4"},
+                                   {115, "T4_B5"}, {119, "T4_B6"}, {123, "T4_B7"}};
+constexpr int kFirstLevel = 96;
+
+template <size_t N>
+void sendCookStep(const Stove& oven, const CookStep (&steps)[N], std::string_view firstLevelFlag) {
+  if (oven.unlockedNumber != 0 || !GameEconomy::instance) return;
+  Tutorial* tutorial = Tutorial::instance.get();
+  if (!tutorial) return;
+  const int level = GameEconomy::instance->levelNumber;
+  if (level == kFirstLevel && platform::prefs().getInt(firstLevelFlag, 0) != 1) return;
+  for (const CookStep& step : steps)
+    if (step.level == level) tutorial->sendIDForTutorial(std::string(step.id));
+}
+
+void playClip(GameObject* object, const std::string& clip) {
+  if (!object) return;
+  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
+}
+
+void fireLook(GameObject* object) {
+  if (!object) return;
+  if (auto* effect = object->getComponent<platform::ImageEffect>())
+    effect->setEffect(stations::kFireLook, true);
+}
+
+void copyCookingFields(const CookingItem& from, CookingItem& to) {
+  to.priceOfItem = from.priceOfItem;
+  to.nameOfItem = from.nameOfItem;
+  to.unlockAtLevel = from.unlockAtLevel;
+  to.upgradeNumber = from.upgradeNumber;
+  to.itemInPlateImage = from.itemInPlateImage;
+  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
+  to.itemUpgradeRaw = from.itemUpgradeRaw;
+  to.imagesTransforamtion = from.imagesTransforamtion;
+  to.Upgraded0mages = from.Upgraded0mages;
+  to.Upgraded1Images = from.Upgraded1Images;
+  to.upgraded2Images = from.upgraded2Images;
+}
+
+// The ring is drawn above the piece, which lies under the oven's positionOfItem.
+void ringOnTop(const Stove& oven) {
+  if (GameObject* ring = oven.timer.get()) ring->setAsLastSibling();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Table4_CookingItem
+
+void Table4_CookingItem::onTap() {
+  Ref<GameObject> self(gameObject());
+  if (isClickable && !isCooked && !isBurnt) {
+    if (!HastutorialRun) {
+      HastutorialRun = true;
+      closeTutorialHint();
+    }
+    self->setLocalScale(1);
+    if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
+    sendCopyToOven();
+  } else if (isCooked) {
+    if (!HastutorialRun) closeTutorialHint();
+    if (ItemManager* manager = itemManager.get())
+      manager->placeMeatInPlate(this);
+    else
+      platform::log(who(*this) + ": no item manager, piece left");
+  } else if (isBurnt) {
+    closeTutorialHint();
+    services::SoundManager::get().trashSound(1);
+    doFreeStove();
+    // Still burnt on its way to the bin: a second tap would report the breach twice.
+    if (Image* image = pictures::imageOf(self.get())) image->setRaycastTarget(false);
+    ItemManager* manager = itemManager.get();
+    if (manager && GameEconomy::instance)
+      manager->itemIsInBin(GameEconomy::instance->binStatusNumber);
+    if (manager)
+      manager->trashItem(this);
+    else
+      platform::log(who(*this) + ": no item manager, burnt piece kept");
+  }
+  playClip(self.get(), "Click Item");
+}
+
+void Table4_CookingItem::sendCopyToOven() {
+  ItemManager* manager = itemManager.get();
+  if (!manager) {
+    platform::log(who(*this) + ": no item manager, no piece made");
+    return;
+  }
+  GameObject* tray = gameObject();
+  Table4_CookingItem* piece = nullptr;
+  GameObject& copy =
+      object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
+        piece = addPieceOfSameKind(o);
+        copyCookingFields(*this, *piece);
+        piece->itemManager = itemManager;
+        piece->isClickable = false;
+        piece->HastutorialRun = false;
+        if (GameObject* child = o.firstChild()) {
+          Image& cooked = imageOn(*child);
+          if (const std::string* sprite = pictures::entry(imagesTransforamtion, 1, who(*this)))
+            cooked.setSprite(*sprite);
+          cooked.setNativeSize();
+          fireLook(child);
+        }
+        Image& raw = imageOn(o);
+        if (const std::string* sprite = pictures::entry(imagesTransforamtion, 0, who(*this)))
+          raw.setSprite(*sprite);
+        raw.setNativeSize();
+        o.setLocalScale(0.7f);
+        fireLook(&o);
+      });
+  itemClone = &copy;
+  setPrice();
+  manager->assignMeatToStove(piece);
+}
+
+Table4_CookingItem* Table4_CookingItem::addPieceOfSameKind(GameObject& object) const {
+  return object.addComponent<Table4_CookingItem>();
+}
+
+void Table4_CookingItem::upgradeBatter(std::string_view levelKey, std::string_view ingredient) {
+  DoActiveItems();
+  const std::string name = who(*this);
+  upgradeNumber = storedLevel(levelKey);
+  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, name + " tray");
+  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, name + " on a plate");
+  const std::vector<std::string>& states = upgradeNumber == 2   ? upgraded2Images
+                                           : upgradeNumber == 1 ? Upgraded1Images
+                                                                : Upgraded0mages;
+  imagesTransforamtion.resize(std::max(imagesTransforamtion.size(), states.size()));
+  std::copy(states.begin(), states.end(), imagesTransforamtion.begin());
+  setPrice();
+  nameOfItem = std::string(ingredient);
+}
+
+// ---------------------------------------------------------------- Table4_Cake, Table4_wafer
+
+void Table4_Cake::upgradeItems() {
+  upgradeBatter(GameConstants::upgradeTable4Cake, GameConstants::table4Cake);
+}
+
+void Table4_Cake::setPrice() {
+  priceOfItem = storedPrice(&Economy::PRICE_OF_TABLE_4_CAKE, priceOfItem, *this);
+}
+
+Table4_CookingItem* Table4_Cake::addPieceOfSameKind(GameObject& object) const {
+  return object.addComponent<Table4_Cake>();
+}
+
+void Table4_wafer::upgradeItems() {
+  upgradeBatter(GameConstants::upgradeTable4Wafer, GameConstants::table4Wafer);
+}
+
+void Table4_wafer::setPrice() {
+  priceOfItem = storedPrice(&Economy::PRICE_OF_TABLE_4_WAFER, priceOfItem, *this);
+}
+
+Table4_CookingItem* Table4_wafer::addPieceOfSameKind(GameObject& object) const {
+  return object.addComponent<Table4_wafer>();
+}
+
+// ---------------------------------------------------------------- the ovens
+
+void Table4_Stove::getItem(Ref<KitchenPiece> item) {
+  CakeChain::getItem(*this, item);
+  ringOnTop(*this);
+}
+
+void Table4_CakeStove::getItem(Ref<KitchenPiece> item) {
+  services::SoundManager::get().ovenSound(1);
+  Table4_Stove::getItem(item);
+}
+
+void Table4_CakeStove::setTimes() {
+  stove_chain::readTimes(*this, &Economy::COOKING_TIME_OF_TABLE_4_Cake,
+                         &Economy::BURNING_TIME_OF_TABLE_4_Cake, 0);
+}
+
+void Table4_CakeStove::upgradeItems() {
+  stove_chain::unlockByCount(*this, GameConstants::unlockTable4CakeStove);
+  if (unlockedNumber == 0) DoActiveItems();
+}
+
+void Table4_CakeStove::playTutorial() {
+  sendCookStep(*this, kCakeSteps, GameConstants::table4CakeClickToturial);
+}
+
+void Table4_Wafertoves::getItem(Ref<KitchenPiece> item) {
+  services::SoundManager::get().boilingSound(1);
+  WaferChain::getItem(*this, item);
+}
+
+void Table4_Wafertoves::GetItemImplementationAfterDrop() {
+  if (Image* own = stove_chain::pictureOf(gameObject())) own->setEnabled(false);
+  WaferChain::settle(*this);
+  ringOnTop(*this);
+}
+
+void Table4_Wafertoves::setTimes() {
+  stove_chain::readTimes(*this, &Economy::COOKING_TIME_OF_TABLE_4_WAFER,
+                         &Economy::BURNING_TIME_OF_TABLE_4_WAFER, 0);
+}
+
+void Table4_Wafertoves::upgradeItems() {
+  if (stove_chain::unlockByCount(*this, GameConstants::unlockTable4WaferStove))
+    gameObject()->setActive(true);
+  if (unlockedNumber == 0) DoActiveItems();
+}
+
+void Table4_Wafertoves::playTutorial() {
+  // The chain calls this at the cook end: the stove shows again beneath its baked wafer.
+  if (Image* own = stove_chain::pictureOf(gameObject())) own->setEnabled(true);
+  sendCookStep(*this, kWaferSteps, GameConstants::table4WaferClickToturial);
+}
+
+// ---------------------------------------------------------------- Table4_StoveManager
+
+void Table4_StoveManager::placeItemOnStove(Ref<KitchenPiece> item) {
+  KitchenPiece* piece = item.get();
+  if (!piece) return;
+  const bool cake = piece->as<Table4_Cake>() != nullptr;
+  const bool wafer = piece->as<Table4_wafer>() != nullptr;
+  const std::vector<Ref<Stove>> list = stoves;
+  for (const Ref<Stove>& ref : list) {
+    Stove* oven = ref.get();
+    if (!oven || !oven->isFree || oven->isLocked) continue;
+    const bool cakeOven = dynamic_cast<Table4_CakeStove*>(oven) != nullptr;
+    const bool waferStove = dynamic_cast<Table4_Wafertoves*>(oven) != nullptr;
+    if (!(cake && cakeOven) && !(wafer && waferStove)) continue;
+    if (cakeOven) platform::log("condition is true cake ");
+    services::SoundManager::get().itemTapSound(1);
+    oven->getItem(item);
+    return;
+  }
+  if (GameObject* o = piece->gameObject()) engine().destroy(o);
+}
