@@ -80,31 +80,6 @@ void sendCookStep(const Stove& oven, const CookStep (&steps)[N], std::string_vie
     if (step.level == level) tutorial->sendIDForTutorial(std::string(step.id));
 }
 
-void playClip(GameObject* object, const std::string& clip) {
-  if (!object) return;
-  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
-}
-
-void fireLook(GameObject* object) {
-  if (!object) return;
-  if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(stations::kFireLook, true);
-}
-
-void copyCookingFields(const CookingItem& from, CookingItem& to) {
-  to.priceOfItem = from.priceOfItem;
-  to.nameOfItem = from.nameOfItem;
-  to.unlockAtLevel = from.unlockAtLevel;
-  to.upgradeNumber = from.upgradeNumber;
-  to.itemInPlateImage = from.itemInPlateImage;
-  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
-  to.itemUpgradeRaw = from.itemUpgradeRaw;
-  to.imagesTransforamtion = from.imagesTransforamtion;
-  to.Upgraded0mages = from.Upgraded0mages;
-  to.Upgraded1Images = from.Upgraded1Images;
-  to.upgraded2Images = from.upgraded2Images;
-}
-
 // The ring is drawn above the piece, which lies under the oven's positionOfItem.
 void ringOnTop(const Stove& oven) {
   if (GameObject* ring = oven.timer.get()) ring->setAsLastSibling();
@@ -112,98 +87,16 @@ void ringOnTop(const Stove& oven) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- Table4_CookingItem
-
-void Table4_CookingItem::onTap() {
-  Ref<GameObject> self(gameObject());
-  if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
-    self->setLocalScale(1);
-    if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
-    sendCopyToOven();
-  } else if (isCooked) {
-    if (!HastutorialRun) closeTutorialHint();
-    if (ItemManager* manager = itemManager.get())
-      manager->placeMeatInPlate(this);
-    else
-      platform::log(who(*this) + ": no item manager, piece left");
-  } else if (isBurnt) {
-    closeTutorialHint();
-    services::SoundManager::get().trashSound(1);
-    doFreeStove();
-    // Still burnt on its way to the bin: a second tap would report the breach twice.
-    if (Image* image = pictures::imageOf(self.get())) image->setRaycastTarget(false);
-    ItemManager* manager = itemManager.get();
-    if (manager && GameEconomy::instance)
-      manager->itemIsInBin(GameEconomy::instance->binStatusNumber);
-    if (manager)
-      manager->trashItem(this);
-    else
-      platform::log(who(*this) + ": no item manager, burnt piece kept");
-  }
-  playClip(self.get(), "Click Item");
-}
-
-void Table4_CookingItem::sendCopyToOven() {
-  ItemManager* manager = itemManager.get();
-  if (!manager) {
-    platform::log(who(*this) + ": no item manager, no piece made");
-    return;
-  }
-  GameObject* tray = gameObject();
-  Table4_CookingItem* piece = nullptr;
-  GameObject& copy =
-      object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
-        piece = addPieceOfSameKind(o);
-        copyCookingFields(*this, *piece);
-        piece->itemManager = itemManager;
-        piece->isClickable = false;
-        piece->HastutorialRun = false;
-        if (GameObject* child = o.firstChild()) {
-          Image& cooked = imageOn(*child);
-          if (const std::string* sprite = pictures::entry(imagesTransforamtion, 1, who(*this)))
-            cooked.setSprite(*sprite);
-          cooked.setNativeSize();
-          fireLook(child);
-        }
-        Image& raw = imageOn(o);
-        if (const std::string* sprite = pictures::entry(imagesTransforamtion, 0, who(*this)))
-          raw.setSprite(*sprite);
-        raw.setNativeSize();
-        o.setLocalScale(0.7f);
-        fireLook(&o);
-      });
-  itemClone = &copy;
-  setPrice();
-  manager->assignMeatToStove(piece);
-}
+// ---------------------------------------------------------------- the batter trays
 
 Table4_CookingItem* Table4_CookingItem::addPieceOfSameKind(GameObject& object) const {
   return object.addComponent<Table4_CookingItem>();
 }
 
-void Table4_CookingItem::upgradeBatter(std::string_view levelKey, std::string_view ingredient) {
-  DoActiveItems();
-  const std::string name = who(*this);
-  upgradeNumber = storedLevel(levelKey);
-  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, name + " tray");
-  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, name + " on a plate");
-  const std::vector<std::string>& states = upgradeNumber == 2   ? upgraded2Images
-                                           : upgradeNumber == 1 ? Upgraded1Images
-                                                                : Upgraded0mages;
-  imagesTransforamtion.resize(std::max(imagesTransforamtion.size(), states.size()));
-  std::copy(states.begin(), states.end(), imagesTransforamtion.begin());
-  setPrice();
-  nameOfItem = std::string(ingredient);
-}
-
 // ---------------------------------------------------------------- Table4_Cake, Table4_wafer
 
 void Table4_Cake::upgradeItems() {
-  upgradeBatter(GameConstants::upgradeTable4Cake, GameConstants::table4Cake);
+  upgradeRawTray(GameConstants::upgradeTable4Cake, GameConstants::table4Cake);
 }
 
 void Table4_Cake::setPrice() {
@@ -215,7 +108,7 @@ Table4_CookingItem* Table4_Cake::addPieceOfSameKind(GameObject& object) const {
 }
 
 void Table4_wafer::upgradeItems() {
-  upgradeBatter(GameConstants::upgradeTable4Wafer, GameConstants::table4Wafer);
+  upgradeRawTray(GameConstants::upgradeTable4Wafer, GameConstants::table4Wafer);
 }
 
 void Table4_wafer::setPrice() {

@@ -23,37 +23,19 @@
 
 #include "kitchen/stove.h"
 #include "kitchen/tapping_items.h"
+#include "kitchen/tray_bases.h"
 #include "platform/object.h"
 
-// The tap handler of the batter trays and of the pieces on the ovens.
-class Table4_CookingItem : public CookingItem {
+// The tap handler of the batter trays and of the pieces on the ovens: the kitchen's raw tray,
+// whose burnt tap also closes the tutorial hint.
+class Table4_CookingItem : public RawTray {
  public:
-  // ---- Designer values.
-  platform::Ref<ItemManager> itemManager;  // the scene's Table4_ItemManager
-
-  // ---- Overrides.
-  // Raw tray (clickable, neither cooked nor burnt): its first tap closes the tutorial hint; the
-  //   tray's size and animation are reset; a copy is made beside it (not clickable, raw picture on
-  //   itself and the cooked one on its first child, both at native size, scale 0.7, the fire look
-  //   on both); the tray's price is refreshed and the copy goes to the ovens.
-  // Cooked: the hint closes and the piece goes to the plates (it stays on its oven when no plate
-  //   of its kind is free).
-  // Burnt: the hint closes, the bin sound, the oven is freed, the bin status is reported and the
-  //   piece goes to the bin; it takes no more taps on its way there.
-  // Every tap plays the tapped object's "Click Item" animation.
-  void onTap() override;
+  Table4_CookingItem() { closesHintWhenBinned = true; }
 
   std::string_view typeName() const override { return "Table4_CookingItem"; }
 
  protected:
-  // The component the tap's copy carries (the concrete tray's class, so the oven routing knows it).
-  virtual Table4_CookingItem* addPieceOfSameKind(platform::GameObject& object) const;
-  // The set-up at level start from the picture level under `levelKey`: level gate, level, tray
-  // and plate pictures, the state pictures of that level, price and id `ingredient`.
-  void upgradeBatter(std::string_view levelKey, std::string_view ingredient);
-
- private:
-  void sendCopyToOven();
+  Table4_CookingItem* addPieceOfSameKind(platform::GameObject& object) const override;
 };
 
 class Table4_Cake : public Table4_CookingItem {
