@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "restaurants/bakery_asian_summer/table4_steps.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -56,29 +57,6 @@ constexpr stove_chain::Variant kWaferStove{
 
 using CakeChain = stove_chain::Chain<Table4_Stove, kCakeOven>;
 using WaferChain = stove_chain::Chain<Table4_Wafertoves, kWaferStove>;
-
-// The recipe tutorial steps the ovens of rank 0 send when a piece is cooked, by level played.
-// Level 96's first step goes out only once the tray's tap step has been shown.
-struct CookStep {
-  int level;
-  std::string_view id;
-};
-constexpr CookStep kWaferSteps[] = {{96, "T4_A1"},  {102, "T4_A2"}, {106, "T4_A3"}, {110, "T4_A4"},
-                                    {114, "T4_A5"}, {117, "T4_A6"}, {121, "T4_A7"}};
-constexpr CookStep kCakeSteps[] = {{96, "T4_B1"},  {104, "T4_B2"}, {108, "T4_B3"}, {112, "T4_B4"},
-                                   {115, "T4_B5"}, {119, "T4_B6"}, {123, "T4_B7"}};
-constexpr int kFirstLevel = 96;
-
-template <size_t N>
-void sendCookStep(const Stove& oven, const CookStep (&steps)[N], std::string_view firstLevelFlag) {
-  if (oven.unlockedNumber != 0 || !GameEconomy::instance) return;
-  Tutorial* tutorial = Tutorial::instance.get();
-  if (!tutorial) return;
-  const int level = GameEconomy::instance->levelNumber;
-  if (level == kFirstLevel && platform::prefs().getInt(firstLevelFlag, 0) != 1) return;
-  for (const CookStep& step : steps)
-    if (step.level == level) tutorial->sendIDForTutorial(std::string(step.id));
-}
 
 // The ring is drawn above the piece, which lies under the oven's positionOfItem.
 void ringOnTop(const Stove& oven) {
@@ -142,7 +120,7 @@ void Table4_CakeStove::upgradeItems() {
 }
 
 void Table4_CakeStove::playTutorial() {
-  sendCookStep(*this, kCakeSteps, GameConstants::table4CakeClickToturial);
+  if (unlockedNumber == 0) table4_steps::send(table4_steps::Dish::Cake);
 }
 
 void Table4_Wafertoves::getItem(Ref<KitchenPiece> item) {
@@ -170,7 +148,7 @@ void Table4_Wafertoves::upgradeItems() {
 void Table4_Wafertoves::playTutorial() {
   // The chain calls this at the cook end: the stove shows again beneath its baked wafer.
   if (Image* own = stove_chain::pictureOf(gameObject())) own->setEnabled(true);
-  sendCookStep(*this, kWaferSteps, GameConstants::table4WaferClickToturial);
+  if (unlockedNumber == 0) table4_steps::send(table4_steps::Dish::Wafer);
 }
 
 // ---------------------------------------------------------------- Table4_StoveManager

@@ -12,72 +12,15 @@
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "restaurants/bakery_asian_summer/table4_stoves.h"
-#include "tests/kitchen/kitchen_fixture.h"
+#include "tests/restaurants/bakery_asian_summer/table4_fixture.h"
 
-using kitchen_fixture::imageOf;
-using kitchen_fixture::kFrame;
 using platform::GameObject;
+using table4_fixture::imageOf;
+using table4_fixture::kFrame;
 
 namespace {
 
-using RecordingTable = kitchen_fixture::RecordingTable<Table>;
-
-class Table4Ovens : public kitchen_fixture::KitchenParts {
- public:
-  Table4_StoveManager* stoveManager = nullptr;
-  Table4_ItemManager* itemManager = nullptr;
-  PlateManager* plateManager = nullptr;
-  Dustbin* bin = nullptr;
-  Table4_Cake* cake = nullptr;
-  Table4_wafer* wafer = nullptr;
-  std::vector<Table4_CakeStove*> cakeOvens;  // ranks 0, 1
-  Table4_Wafertoves* waferStove = nullptr;
-
-  Table4Ovens(platform::Engine& engine, Table& table) {
-    engine.beginBuild();
-    kitchen = &engine.createObject("Kitchen");
-    stoveManager = object("StoveManager").addComponent<Table4_StoveManager>();
-    itemManager = object("ItemManager").addComponent<Table4_ItemManager>();
-    plateManager = object("PlateManager").addComponent<PlateManager>();
-    bin = object("Dustbin", nullptr, {900, -400}).addComponent<Dustbin>();
-    wireLine(table, *stoveManager, *itemManager, *plateManager, *bin);
-    cake = addRawTray<Table4_Cake>(*itemManager, "Cake", -300, 96);
-    wafer = addRawTray<Table4_wafer>(*itemManager, "Wafer", -100, 96);
-    for (int rank = 0; rank < 2; ++rank)
-      cakeOvens.push_back(addStove<Table4_CakeStove>(
-          *stoveManager, "Cake Oven " + std::to_string(rank), rank, float(-300 + 100 * rank), 96));
-    waferStove = addStove<Table4_Wafertoves>(*stoveManager, "Wafer Stove 0", 0, 100, 96);
-    for (Stove* oven : cakeOvens) oven->dropPos.reset();  // the wafer stove keeps its drop-in
-    engine.endBuild();
-  }
-};
-
-class Table4OvensTest : public ::testing::Test, public kitchen_fixture::KitchenWorld {
- protected:
-  RecordingTable* table = nullptr;
-  std::unique_ptr<Table4Ovens> k;
-
-  void SetUp() override {
-    engine.beginBuild();
-    addSingletons();
-    economy->levelNumber = 96;
-    table = addLevelRun<RecordingTable>();
-    engine.endBuild();
-    k = std::make_unique<Table4Ovens>(engine, *table);
-  }
-
-  void start() {
-    k->itemManager->upgradeItems();
-    k->stoveManager->upgradeStoves();
-    engine.runFrame();
-  }
-
-  template <class T = CookingItem>
-  T* pieceOf(CookingItem* tray) {
-    GameObject* copy = tray->itemClone.get();
-    return copy && !copy->isDestroyed() ? copy->getComponent<T>() : nullptr;
-  }
-};
+using Table4OvensTest = table4_fixture::Table4Test;
 
 TEST_F(Table4OvensTest, EachBatterGoesToAFreeOvenOfItsKindOrVanishes) {
   store(GameConstants::unlockTable4CakeStove, 1);
@@ -258,7 +201,7 @@ TEST_P(OvenStepTest, TheFirstOvensSendTheLevelsStep) {
   k->stoveManager->activeInstantCooking();
   tap(k->wafer);
   tap(k->cake);
-  runFor(1);
+  runFor(1);  // both baked, and left on their ovens
   EXPECT_EQ(tutorial->sent, c.sent);
 }
 
