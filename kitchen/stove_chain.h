@@ -60,6 +60,7 @@ struct Variant {
   float ringSecondPop = 0.7f;
   bool fillAfterPops = true;  // the ring fills after its pops, or beside them
   bool reportsBurn = true;    // a burn is reported to the stove manager (the side target)
+  bool grillSound = true;     // taking a piece plays the grilling sound (a boiler plays its own)
   // The piece grows to 1.1 and shrinks to scaleOfItem before it cooks; without, it cooks the
   // moment it lies on the stove (a cup that fills in its machine).
   bool settles = true;
@@ -247,7 +248,7 @@ class Chain {
       return nullptr;
     }
     stove.setTimes();
-    services::SoundManager::get().grillingSound(1);
+    if constexpr (V.grillSound) services::SoundManager::get().grillingSound(1);
     stove.itemOnStove = cooking;
     stove.isFree = false;
     cooking->occupiesStove = &stove;

@@ -25,98 +25,11 @@ using stations::storedLevel;
 using stations::who;
 namespace pictures = picture_lists;
 
-namespace {
-
-void noTaps(GameObject* object) {
-  if (Image* image = pictures::imageOf(object)) image->setRaycastTarget(false);
-}
-
-void noFireLook(GameObject* object) {
-  if (!object) return;
-  if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(stations::kFireLook, false);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- Table1_Plate
 
 void Table1_Plate::findId() {
   idOfProduct =
       stations::recipeId(orderNames, false, who(*this) + ": no recipe book, the dish is unnamed");
-}
-
-void Table1_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
-  auto* piece = pieceAs<CookingItem>(item);
-  if (!piece) {
-    platform::log(who(*this) +
-                  (item ? ": the main item is no cooking item" : ": the main item is gone"));
-    return;
-  }
-  services::SoundManager::get().itemTapSound(1);
-  piece->doFreeStove();
-  orderNames.push_back(nameOfItem);
-  isMainItemPlaced = true;
-
-  GameObject* object = piece->gameObject();
-  GameObject* child = object->firstChild();
-  if (GameObject* place = positionOfItems.get()) {
-    object->setPosition(place->position());
-    if (child) child->setPosition(place->position());
-  }
-  noTaps(object);
-  noTaps(child);
-  if (Image* onPlate = pictures::imageOf(child)) {
-    onPlate->setSprite(piece->itemInPlateImage);
-    onPlate->setNativeSize();
-  }
-  if (GameObject* items = parentOfItems.get()) {
-    object->setParent(items);
-    object->setSiblingIndex(1);
-  } else {
-    platform::log(who(*this) + ": no parentOfItems for the main item");
-  }
-  object->setLocalScale(1);
-  noFireLook(object);
-  noFireLook(child);
-  scalePlate(item);
-}
-
-void Table1_Plate::serveOrder() {
-  if (!isMainItemPlaced) return;
-  if (PlateManager* manager = plateManager.get()) {
-    manager->clickedOnPlate(this);
-    return;
-  }
-  platform::log(who(*this) + ": no plate manager, not served");
-}
-
-void Table1_Plate::increaseDoubleTapCounter() {
-  doubleTap += 1;
-  if (doubleTap > 1) {
-    PlateManager* manager = plateManager.get();
-    const GameEconomy* economy = GameEconomy::instance;
-    if (manager) {
-      services::SoundManager::get().trashSound(1);
-      // The plate takes taps again when it is freed.
-      noTaps(gameObject());
-      manager->trashItem(this);
-      if (economy) manager->itemIsInBin(economy->binStatusNumber);
-    } else {
-      // Without the manager nothing would bring the plate back: keep it as it is.
-      platform::log(who(*this) + ": no plate manager, not thrown away");
-    }
-  }
-  stopDoubleTapCoroutine();
-  startDoubleTapCoroutine();  // only while the plate is shown
-}
-
-void Table1_Plate::unlockByCount(std::string_view countKey, std::string_view ownId) {
-  if (platform::prefs().getInt(countKey, 0) >= unlockedNumber) {
-    isLocked = false;
-    if (GameObject* parent = gameObject()->parent()) parent->setActive(true);
-  }
-  nameOfItem = std::string(ownId);
 }
 
 template <class T>
