@@ -5,6 +5,7 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/level_boosts_panel.h"
+#include "restaurants/bakery_asian_summer/table4_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -31,6 +32,10 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable1Scene(e);
     addLevelBoostsPanel(e);
   });
+  engine.registerScene(std::string(kTable4SceneName), [](platform::Engine& e) {
+    buildTable4Scene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -40,6 +45,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable0SceneName);
     case 1:
       return std::string(kTable1SceneName);
+    case 4:
+      return std::string(kTable4SceneName);
     default:
       return {};
   }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/customer.h"
 #include "kitchen/holders.h"
 #include "kitchen/kitchen_fwd.h"
 #include "kitchen/maker.h"
@@ -159,7 +160,13 @@ class LevelSceneKit {
     holders_ = object("HolderManager", nullptr).addComponent<Holders>();
     wireManagers();
   }
-  void buildCounter();
+  // The counter's customers are of class C (a restaurant's customer class lays out its own order
+  // bubbles).
+  template <class C = Customer>
+  void buildCounter() {
+    buildCounter([](platform::GameObject& o) -> Customer* { return o.addComponent<C>(); });
+  }
+  void buildCounter(const std::function<Customer*(platform::GameObject&)>& customer);
   void buildInterface();
   void buildResult();
   void buildRescueItems();
