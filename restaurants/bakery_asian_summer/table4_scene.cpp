@@ -11,6 +11,7 @@
 #include "restaurants/bakery_asian_summer/table4_plates.h"
 #include "restaurants/bakery_asian_summer/table4_stoves.h"
 #include "restaurants/bakery_asian_summer/table4_table.h"
+#include "restaurants/bakery_asian_summer/table4_tutorial.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -29,11 +30,20 @@ constexpr int kTutorialLevel = 96;  // the restaurant's first map level
 // numbers (entry U of kUnlockItems is unlock U).
 const std::vector<int> kUnlockItemTutorialLevels = {98,  99,  102, 104, 106, 108, 110,
                                                     112, 114, 115, 117, 119, 121, 123};
-constexpr std::array<const char*, 14> kUnlockItems = {
-    "Brownies Oven",    "Pastries",        "Wafer Chocolate Tray",  "Cake Chocolate Tray",
-    "Wafer Mango Tray", "Cake Mango Tray", "Wafer Cream Tray",      "Cake Strawberry Cream Tray",
-    "Cookies Tray",     "Berries Tray",    "Wafer Strawberry Tray", "Cake Strawberry Tray",
-    "Cherries Tray",    "Pineapple Tray"};
+constexpr std::array<const char*, 14> kUnlockItems = {"Brownies Oven",
+                                                      "Pastries Counter",
+                                                      "Wafer Chocolate Tray",
+                                                      "Cake Chocolate Cream Tray",
+                                                      "Wafer Mango Tray",
+                                                      "Cake Mango Cream Tray",
+                                                      "Wafer Cream Tray",
+                                                      "Cake Strawberry Cream Tray",
+                                                      "Cookies Tray",
+                                                      "Berries Tray",
+                                                      "Wafer Strawberries Tray",
+                                                      "Cake Strawberry Tray",
+                                                      "Cherries Tray",
+                                                      "Pineapple Tray"};
 // The wafer stove that must not burn a wafer of a recipe's first level (its object name; the
 // wafer stove reads its one-shot mark under this name).
 constexpr const char* kWaferStove = "Wafer Stove";
@@ -201,7 +211,7 @@ class Builder : LevelSceneKit {
     buildPastries();
     buildOrderImages();
     for (const char* name : kUnlockItems) table_->unlockItemsbyLevel.emplace_back(named(name));
-    buildTutorial<Tutorial>();
+    buildTutorial<Table4_Tutorials>();
   }
 
  private:
@@ -302,6 +312,8 @@ class Builder : LevelSceneKit {
       const std::string name = r == 0 ? kind : kind + " " + std::to_string(r);
       T* h = holder<T>(name, at + Vec3{kHolderColumnStep * float(r), 0, 0}, r, gate, kHolders);
       h->readyToServeItemHolderManager = holders_;
+      // Hidden until the machine's level opens it.
+      if (r > 0) h->gameObject()->setActive(false);
     }
   }
 
