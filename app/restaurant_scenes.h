@@ -7,6 +7,7 @@
 #include "progression/level_boosts_panel.h"
 #include "restaurants/bakery_asian_summer/summer_kinds.h"
 #include "restaurants/bakery_asian_summer/summer_scene.h"
+#include "restaurants/bakery_asian_summer/table4_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -34,6 +35,10 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable1Scene(e);
     addLevelBoostsPanel(e);
   });
+  engine.registerScene(std::string(kTable4SceneName), [](platform::Engine& e) {
+    buildTable4Scene(e);
+    addLevelBoostsPanel(e);
+  });
   // The event map's restaurant, a pack scene: reached through the event map and the loading scene.
   engine.registerScene(std::string(kSummerSceneName), [](platform::Engine& e) {
     buildSummerScene(e);
@@ -48,6 +53,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable0SceneName);
     case 1:
       return std::string(kTable1SceneName);
+    case 4:
+      return std::string(kTable4SceneName);
     case 101:
       return std::string(kSummerSceneName);
     default:

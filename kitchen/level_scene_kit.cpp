@@ -91,7 +91,7 @@ void LevelSceneKit::wireManagers() {
   table_->dustbin = bin;
 }
 
-void LevelSceneKit::buildCounterWith(const std::function<Customer*(GameObject&)>& addCustomer) {
+void LevelSceneKit::buildCounter(const std::function<Customer*(GameObject&)>& customer) {
   const LevelSceneValues::Counter& v = values_.counter;
   GameObject& exit = object("Exit", nullptr, v.exit);
   GameObject& waiting = object("WaitingPoint", nullptr, v.waitingPoint);
@@ -105,7 +105,7 @@ void LevelSceneKit::buildCounterWith(const std::function<Customer*(GameObject&)>
   }
   for (int i = 0; i < v.customerFigures; ++i) {
     GameObject& o = object("Customer " + std::to_string(i), nullptr, v.waitingPoint);
-    Customer* c = addCustomer(o);
+    Customer* c = customer(o);
     c->customerManager = customers_;
     c->positionsOfCustomer = {&exit, &waiting};
     c->isMan = i % 2 == 1;

@@ -160,12 +160,13 @@ class LevelSceneKit {
     holders_ = object("HolderManager", nullptr).addComponent<Holders>();
     wireManagers();
   }
-  // The counter's places and customer figures; a restaurant whose customers add their own steps
-  // names its customer class.
+  // The counter's customers are of class C (a restaurant's customer class lays out its own order
+  // bubbles).
   template <class C = Customer>
   void buildCounter() {
-    buildCounterWith([](platform::GameObject& o) -> Customer* { return o.addComponent<C>(); });
+    buildCounter([](platform::GameObject& o) -> Customer* { return o.addComponent<C>(); });
   }
+  void buildCounter(const std::function<Customer*(platform::GameObject&)>& customer);
   void buildInterface();
   void buildResult();
   void buildRescueItems();
@@ -223,7 +224,6 @@ class LevelSceneKit {
 
  private:
   void wireManagers();
-  void buildCounterWith(const std::function<Customer*(platform::GameObject&)>& addCustomer);
   void buildDialogButtons(const std::vector<platform::GameObject*>& dialogs);
   void wireTutorial(Tutorial& tutorial, platform::GameObject& o);
   void wireTray(Item& item, const TrayValues& v);

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "restaurants/bakery_asian_summer/table4_machines.h"
 #include "restaurants/bakery_asian_summer/table4_plates.h"
 #include "restaurants/bakery_asian_summer/table4_stoves.h"
 #include "tests/kitchen/kitchen_fixture.h"
 
 namespace table4_fixture {
+
+using platform::GameObject;
 
 using kitchen_fixture::imageOf;
 using kitchen_fixture::kFrame;
@@ -37,6 +40,15 @@ class Table4Kitchen : public kitchen_fixture::KitchenParts {
   Table4_WaferCherries* cherries = nullptr;
   Table4_CakeMangoCream* cakeMango = nullptr;
   Table4_CakePineApple* pineApple = nullptr;
+  MakerManager* makerManager = nullptr;
+  Table4_ReadyToServeItemHolderManager* holderManager = nullptr;
+  Table4_BrowniesOven* browniesOven = nullptr;
+  Table4_Brownies* browniesTray = nullptr;              // the raw tray
+  std::vector<Table4_BrowniesHolder*> browniesHolders;  // ranks 0, 1
+  Table4_IceCreamMachine* iceCreamMachine = nullptr;
+  Table4_IceCream* displayCup = nullptr;
+  std::vector<Table4_IceCreamHolder*> iceCreamHolders;  // ranks 0, 1
+  Table4_Pasteries* pastries = nullptr;
 
   Table4Kitchen(platform::Engine& engine, Table& table) {
     engine.beginBuild();
@@ -67,16 +79,86 @@ class Table4Kitchen : public kitchen_fixture::KitchenParts {
     cherries = addTopping<Table4_WaferCherries>("Cherries", 200);
     cakeMango = addTopping<Table4_CakeMangoCream>("CakeMango", 250);
     pineApple = addTopping<Table4_CakePineApple>("PineApple", 300);
+    buildMachines(table);
     engine.endBuild();
   }
 
-  void levelStart() {
-    itemManager->upgradeItems();
-    stoveManager->upgradeStoves();
-    plateManager->upgradePlates();
+  void levelStart(Table& table) {
+    pastries->upgradeItem();
+    table.UpgradeAllItems();
+    makerManager->afterLevelStart();
   }
 
  private:
+  void buildMachines(Table& table) {
+    makerManager = object("MakerManager").addComponent<MakerManager>();
+    holderManager = object("HolderManager").addComponent<Table4_ReadyToServeItemHolderManager>();
+    makerManager->table = &table;
+    holderManager->table = &table;
+    table.makerManager = makerManager;
+    table.readyToServeItemHolderManager = holderManager;
+
+    GameObject& oven = object("BrowniesOven", nullptr, {-300, 300});
+    oven.addComponent<platform::Image>("browniesOven0");
+    browniesOven = oven.addComponent<Table4_BrowniesOven>();
+    addRing(*makerManager, *browniesOven, "brownies", oven, 98);
+    browniesOven->upgradeImage = kitchen_fixture::levels("browniesOven");
+    browniesOven->OvenCloseDoorSprite = kitchen_fixture::levels("doorClosed");
+    browniesOven->OvenOpenDoorSprite = kitchen_fixture::levels("doorOpen");
+    browniesOven->ovenDoor = object("Door", &oven).addComponent<platform::Image>();
+    GameObject& raw = object("Raw", &oven);
+    raw.setActive(false);
+    browniesOven->unCookedImage = raw.addComponent<platform::Image>();
+    GameObject& tray = object("Brownies Tray", nullptr, {-300, 200});
+    tray.addComponent<platform::Image>("browniesTray0");
+    tray.addComponent<platform::SpriteAnimator>();
+    browniesTray = tray.addComponent<Table4_Brownies>();
+    browniesTray->table = &table;
+    browniesTray->maker = browniesOven;
+    browniesTray->isClickable = true;
+    browniesTray->unlockLevelNo = 98;
+    browniesTray->upgradeImages = kitchen_fixture::levels("browniesTray");
+    browniesTray->upgradeTableImages = kitchen_fixture::levels("brownieServing");
+    browniesTray->unCookedCookies = kitchen_fixture::levels("rawBrownies");
+    browniesOven->readyToServeItem = browniesTray;
+    for (int rank = 0; rank < 2; ++rank)
+      browniesHolders.push_back(addHolder<Table4_BrowniesHolder>(
+          *holderManager, "Brownies Holder " + std::to_string(rank), rank, float(-300 + 100 * rank),
+          98));
+
+    GameObject& machine = object("IceCreamMachine", nullptr, {300, 300});
+    machine.addComponent<platform::Image>("iceCreamMachine0");
+    iceCreamMachine = machine.addComponent<Table4_IceCreamMachine>();
+    addRing(*makerManager, *iceCreamMachine, "iceCream", machine, 96);
+    iceCreamMachine->upgradeImage = kitchen_fixture::levels("iceCreamMachine");
+    GameObject& cup = object("Cup", &machine, {300, 300});
+    cup.addComponent<platform::Image>("cup0");
+    object("Inside", &cup).addComponent<platform::Image>();
+    displayCup = cup.addComponent<Table4_IceCream>();
+    displayCup->table = &table;
+    displayCup->maker = iceCreamMachine;
+    displayCup->isClickable = true;
+    displayCup->upgradeImages = kitchen_fixture::levels("cup");
+    displayCup->upgradeTableImages = kitchen_fixture::levels("iceCreamServing");
+    displayCup->fillingImage = object("Filling", &cup).addComponent<platform::Image>();
+    displayCup->fillingSprite = kitchen_fixture::levels("filling");
+    iceCreamMachine->readyToServeItem = displayCup;
+    for (int rank = 0; rank < 2; ++rank)
+      iceCreamHolders.push_back(addHolder<Table4_IceCreamHolder>(
+          *holderManager, "Ice Cream Holder " + std::to_string(rank), rank, float(300 + 100 * rank),
+          96));
+
+    GameObject& counter = object("Pastries", nullptr, {0, 300});
+    counter.addComponent<platform::Image>("pastries0");
+    counter.addComponent<platform::SpriteAnimator>();
+    pastries = counter.addComponent<Table4_Pasteries>();
+    pastries->table = &table;
+    pastries->isClickable = true;
+    pastries->unlockLevelNo = 99;
+    pastries->upgradeImages = kitchen_fixture::levels("pastries");
+    pastries->upgradeTableImages = kitchen_fixture::levels("pastryServing");
+  }
+
   template <class T>
   T* addTopping(const std::string& name, float x) {
     T* tray = addAdOnTray<T>(*itemManager, name, x, 96);
@@ -103,7 +185,7 @@ class Table4Test : public ::testing::Test, public kitchen_fixture::KitchenWorld 
   }
 
   void start() {
-    k->levelStart();
+    k->levelStart(*table);
     engine.runFrame();
   }
 
