@@ -22,20 +22,42 @@ class Table_SS_Upgrades : public RestaurantOffer {
   explicit Table_SS_Upgrades(const OfferRow& row);
 };
 
-#define SUMMER_OFFER(Name)                                       \
-  class Name : public Table_SS_Upgrades {                        \
-   public:                                                       \
-    Name();                                                      \
-    std::string_view typeName() const override { return #Name; } \
-  };
-
-SUMMER_OFFER(Table_SS_IceCreamMachineUpgrade)
-SUMMER_OFFER(Table_SS_IceCreamPlatesUpgrade)
-SUMMER_OFFER(Table_SS_IceCreamUpgrades)
-SUMMER_OFFER(Table_SS_SprinklesUpgrade)
-SUMMER_OFFER(Table_SS_ChocolateUpgrade)
-SUMMER_OFFER(Table_SS_WaferSticksUpgrade)
-#undef SUMMER_OFFER
+// More ice-cream machines (and a cup plate with each), a shorter fill, a longer overfill.
+class Table_SS_IceCreamMachineUpgrade : public Table_SS_Upgrades {
+ public:
+  Table_SS_IceCreamMachineUpgrade();
+  std::string_view typeName() const override { return "Table_SS_IceCreamMachineUpgrade"; }
+};
+// More cup plates.
+class Table_SS_IceCreamPlatesUpgrade : public Table_SS_Upgrades {
+ public:
+  Table_SS_IceCreamPlatesUpgrade();
+  std::string_view typeName() const override { return "Table_SS_IceCreamPlatesUpgrade"; }
+};
+// A dearer ice cream.
+class Table_SS_IceCreamUpgrades : public Table_SS_Upgrades {
+ public:
+  Table_SS_IceCreamUpgrades();
+  std::string_view typeName() const override { return "Table_SS_IceCreamUpgrades"; }
+};
+// Dearer sprinkles.
+class Table_SS_SprinklesUpgrade : public Table_SS_Upgrades {
+ public:
+  Table_SS_SprinklesUpgrade();
+  std::string_view typeName() const override { return "Table_SS_SprinklesUpgrade"; }
+};
+// Dearer chocolate.
+class Table_SS_ChocolateUpgrade : public Table_SS_Upgrades {
+ public:
+  Table_SS_ChocolateUpgrade();
+  std::string_view typeName() const override { return "Table_SS_ChocolateUpgrade"; }
+};
+// Dearer wafer sticks.
+class Table_SS_WaferSticksUpgrade : public Table_SS_Upgrades {
+ public:
+  Table_SS_WaferSticksUpgrade();
+  std::string_view typeName() const override { return "Table_SS_WaferSticksUpgrade"; }
+};
 
 // The price offers of the machines' products take their machine's current picture.
 class Table_SS_JuiceUpgrade : public Table_SS_Upgrades {
