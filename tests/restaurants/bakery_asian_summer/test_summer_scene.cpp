@@ -8,6 +8,7 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "data/products_game.h"
 #include "kitchen/customer.h"
 #include "kitchen/table.h"
 #include "platform/log.h"
@@ -223,6 +224,23 @@ TEST_F(SummerScene, AKebabOrderIsRearrangedInItsOwnBubbleAndABubblePastTheThirdI
 }
 
 // ---------------------------------------------------------------- stored values
+
+TEST_F(SummerScene, OrderPicturesFollowTheStoredUpgradeLevels) {
+  // Slush level 2: the slush and all three flavours show their level-2 pictures; the ice cream
+  // its level-1 look, on its plate too; chocolate keeps level 0.
+  load(2, 1,
+       {{std::string(C::upgradeTable_C_HotDrink_Maker), 2},
+        {std::string(C::upgradeTable_SS_IceCream), 1}});
+  engine.runFrame();
+  const ProductsGame& book = *ProductsGame::instance;
+  EXPECT_EQ(book.table_C_HotDrink, "slushOrder2");
+  EXPECT_EQ(book.table_C_SlushBlueBerry, "blueberryOrder2");
+  EXPECT_EQ(book.table_C_SlushOrange, "orangeOrder2");
+  EXPECT_EQ(book.table_C_SlushStrawBerry, "strawberryOrder2");
+  EXPECT_EQ(book.table_C_Turkey, "iceCreamOrder1");
+  EXPECT_EQ(book.table_C_TurkeyPlate, "cupPlateOrder1");
+  EXPECT_EQ(book.table_C_Berries, "chocolateOrder0");
+}
 
 TEST_F(SummerScene, ForeignStoredLevelsKeepThePicturesInsteadOfReadingPastTheirLists) {
   load(2, 1,
