@@ -13,6 +13,7 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/map_scenes.h"
+#include "restaurants/bakery_asian_summer/table4_upgrades.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
 
@@ -70,12 +71,45 @@ inline void addSteakOffers(OfferShelf& shelf) {
   cakeMaker.upgradedCakeImages = perStep("cakeMakerCake");
 }
 
+// The bakery's window: its twenty-three offers, the base items first, then the toppings in the
+// order the levels bring them.
+inline void addBakeryOffers(OfferShelf& shelf) {
+  shelf.add<Table4_WaferUpgrade>("Wafer");
+  shelf.add<Table4_CakeUpgrade>("Cake");
+  shelf.add<Table4_CupCake_StoveUpgrade>("Wafer Stove");
+  shelf.add<Table4_Cake_BhattiUpgrade>("Cake Oven");
+  shelf.add<Table4_CupCake_PlatesUpgrade>("Wafer Plates");
+  shelf.add<Table4_Cake_PlatesUpgrade>("Cake Plates");
+  auto& iceCream = shelf.add<Table4_IceCream_Upgrade>("Ice Cream Price", "Ice Cream");
+  auto& machine = shelf.add<Table4_IceCreamMachineUpgrade>("Ice Cream Machine");
+  machine.table4IceCreamUpgrade = &iceCream;
+  machine.upgradedCofeeImages = perStep("iceCreamMachineCup");
+  auto& brownies = shelf.add<Table4_BrowniesUpgrade>("Brownies Price", "Brownies");
+  auto& oven = shelf.add<Table4_BrowniesOvenUpgrade>("Brownies Oven");
+  oven.table4BrowniesUpgrade = &brownies;
+  oven.upgradedCookiesImages = perStep("browniesOvenTray");
+  shelf.add<Table4_PestriesUpgrade>("Pastries");
+  shelf.add<Table4_WaferChoclateUpgrade>("Wafer Chocolate");
+  shelf.add<Table4_CakeChoclateUpgrade>("Cake Chocolate Cream");
+  shelf.add<Table4_WaferMangoFlavourUpgrade>("Wafer Mango");
+  shelf.add<Table4_CakeStrawberyFlavourUpgrade>("Cake Strawberry Cream");
+  shelf.add<Table4_WaferCreamFlavourUpgrade>("Wafer Cream");
+  shelf.add<Table4_CakeCreamUpgrade>("Cake Mango Cream");
+  shelf.add<Table4_CupCakeCookiesUpgrade>("Cookies");
+  shelf.add<Table4_CakeBarriesUpgrade>("Berries");
+  shelf.add<Table4_WaferStrawberyUpgrade>("Wafer Strawberries");
+  shelf.add<Table4_CakeStraberyUpgrade>("Cake Strawberry");
+  shelf.add<Table4_WaferCherryUpgrade>("Cherries");
+  shelf.add<Table4_CakePineAppleUpgrade>("Pineapple");
+}
+
 }  // namespace map_offers
 
 inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
   registerLevelMapOffers(0, map_offers::addBurgerOffers);
   registerLevelMapOffers(1, map_offers::addSteakOffers);
-  // Restaurants 2 to 5 and the event map's summer restaurant (101): register theirs here once
+  registerLevelMapOffers(4, map_offers::addBakeryOffers);
+  // Restaurants 2, 3, 5 and the event map's summer restaurant (101): register theirs here once
   // their offer classes exist.
   engine.registerScene(std::string(kLevelsUpgradesSceneName),
                        [](platform::Engine& e) { buildLevelsUpgradesScene(e); });
