@@ -13,6 +13,8 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/map_scenes.h"
+#include "restaurants/bakery_asian_summer/summer_upgrades.h"
+#include "restaurants/bakery_asian_summer/table4_upgrades.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
 #include "restaurants/mexican_seafood/table2_upgrades.h"
@@ -95,14 +97,70 @@ inline void addMexicanOffers(OfferShelf& shelf) {
   juicer.upgradedJuiceGlassImages = perStep("orangeJuiceServing");
 }
 
+// The bakery's window: its twenty-three offers, the base items first, then the toppings in the
+// order the levels bring them.
+inline void addBakeryOffers(OfferShelf& shelf) {
+  shelf.add<Table4_WaferUpgrade>("Wafer");
+  shelf.add<Table4_CakeUpgrade>("Cake");
+  shelf.add<Table4_CupCake_StoveUpgrade>("Wafer Stove");
+  shelf.add<Table4_Cake_BhattiUpgrade>("Cake Oven");
+  shelf.add<Table4_CupCake_PlatesUpgrade>("Wafer Plates");
+  shelf.add<Table4_Cake_PlatesUpgrade>("Cake Plates");
+  auto& iceCream = shelf.add<Table4_IceCream_Upgrade>("Ice Cream Price", "Ice Cream");
+  auto& machine = shelf.add<Table4_IceCreamMachineUpgrade>("Ice Cream Machine");
+  machine.table4IceCreamUpgrade = &iceCream;
+  machine.upgradedCofeeImages = perStep("iceCreamMachineCup");
+  auto& brownies = shelf.add<Table4_BrowniesUpgrade>("Brownies Price", "Brownies");
+  auto& oven = shelf.add<Table4_BrowniesOvenUpgrade>("Brownies Oven");
+  oven.table4BrowniesUpgrade = &brownies;
+  oven.upgradedCookiesImages = perStep("browniesOvenTray");
+  shelf.add<Table4_PestriesUpgrade>("Pastries");
+  shelf.add<Table4_WaferChoclateUpgrade>("Wafer Chocolate");
+  shelf.add<Table4_CakeChoclateUpgrade>("Cake Chocolate Cream");
+  shelf.add<Table4_WaferMangoFlavourUpgrade>("Wafer Mango");
+  shelf.add<Table4_CakeStrawberyFlavourUpgrade>("Cake Strawberry Cream");
+  shelf.add<Table4_WaferCreamFlavourUpgrade>("Wafer Cream");
+  shelf.add<Table4_CakeCreamUpgrade>("Cake Mango Cream");
+  shelf.add<Table4_CupCakeCookiesUpgrade>("Cookies");
+  shelf.add<Table4_CakeBarriesUpgrade>("Berries");
+  shelf.add<Table4_WaferStrawberyUpgrade>("Wafer Strawberries");
+  shelf.add<Table4_CakeStraberyUpgrade>("Cake Strawberry");
+  shelf.add<Table4_WaferCherryUpgrade>("Cherries");
+  shelf.add<Table4_CakePineAppleUpgrade>("Pineapple");
+}
+
+// The event map's summer restaurant: its twelve offers; each machine offer re-skins its product's
+// price offer.
+inline void addSummerOffers(OfferShelf& shelf) {
+  shelf.add<Table_SS_IceCreamMachineUpgrade>("Ice Cream Machine");
+  shelf.add<Table_SS_IceCreamPlatesUpgrade>("Cup Plates");
+  shelf.add<Table_SS_IceCreamUpgrades>("Ice Cream");
+  shelf.add<Table_SS_SprinklesUpgrade>("Sprinkles");
+  shelf.add<Table_SS_ChocolateUpgrade>("Chocolate");
+  shelf.add<Table_SS_WaferSticksUpgrade>("Wafer Sticks");
+  auto& juice = shelf.add<Table_SS_JuiceUpgrade>("Juice Price", "Juice");
+  auto& slush = shelf.add<Table_SS_SlushUpgrade>("Slush Price", "Slush");
+  auto& kebab = shelf.add<Table_SS_FruitKebabUpgrade>("Kebab Price", "Fruit Kebab");
+  auto& juiceMachine = shelf.add<Table_SS_JuiceMakerUpgrade>("Juice Machine");
+  juiceMachine.table_SS_JuiceUpgrade = &juice;
+  juiceMachine.upgradedJuiceGlassImages = perStep("juiceServing");
+  auto& slushMachine = shelf.add<Table_SS_SlushMakerUpgrade>("Slush Machine");
+  slushMachine.table_SS_SlushUpgrade = &slush;
+  slushMachine.upgradedHotDrinkImages = perStep("slushServing");
+  auto& kebabMachine = shelf.add<Table_SS_FruitKebabMakerUpgrade>("Kebab Machine");
+  kebabMachine.table_SS_FruitKebabUpgrade = &kebab;
+  kebabMachine.upgradedFruitCakeImages = perStep("kebabServing");
+}
+
 }  // namespace map_offers
 
 inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
   registerLevelMapOffers(0, map_offers::addBurgerOffers);
   registerLevelMapOffers(1, map_offers::addSteakOffers);
   registerLevelMapOffers(2, map_offers::addMexicanOffers);
-  // Restaurants 3 to 5 and the event map's summer restaurant (101): register theirs here once
-  // their offer classes exist.
+  registerLevelMapOffers(4, map_offers::addBakeryOffers);
+  registerEventMapOffers(101, map_offers::addSummerOffers);
+  // Restaurants 3 and 5: register theirs here once their offer classes exist.
   engine.registerScene(std::string(kLevelsUpgradesSceneName),
                        [](platform::Engine& e) { buildLevelsUpgradesScene(e); });
   engine.registerScene(std::string(kEventMapSceneName),

@@ -5,6 +5,9 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/level_boosts_panel.h"
+#include "restaurants/bakery_asian_summer/summer_kinds.h"
+#include "restaurants/bakery_asian_summer/summer_scene.h"
+#include "restaurants/bakery_asian_summer/table4_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -14,6 +17,7 @@
 inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions& options) {
   registerTable0Kinds();
   registerTable1Kinds();
+  registerSummerKinds();
   // "Table 0" holds the burger kitchen of the Table00 classes; `--burger-kitchen classic` builds
   // the same scene from the Table0 classes instead.
   // Every level scene also holds the booster panel, which spends the boosters chosen on the map
@@ -36,6 +40,15 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable2Scene(e);
     addLevelBoostsPanel(e);
   });
+  engine.registerScene(std::string(kTable4SceneName), [](platform::Engine& e) {
+    buildTable4Scene(e);
+    addLevelBoostsPanel(e);
+  });
+  // The event map's restaurant, a pack scene: reached through the event map and the loading scene.
+  engine.registerScene(std::string(kSummerSceneName), [](platform::Engine& e) {
+    buildSummerScene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -47,6 +60,10 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable1SceneName);
     case 2:
       return std::string(kTable2SceneName);
+    case 4:
+      return std::string(kTable4SceneName);
+    case 101:
+      return std::string(kSummerSceneName);
     default:
       return {};
   }

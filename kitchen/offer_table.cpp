@@ -162,6 +162,9 @@ void RestaurantOffer::upgradeClickedItem() {
       store.setInt(key_, unlockedNumber);
       addToValue(row_.value, -effectFactor);
       addToValue(row_.burningTime, row_.burningAdded[unlockedNumber >= 2 ? 1 : 0]);
+      if (!row_.alsoRaisesCount.empty())
+        store.setInt(row_.alsoRaisesCount,
+                     std::max(store.getInt(row_.alsoRaisesCount, 0), unlockedNumber));
       break;
     case Kind::Plate:
       showBadge(false);

@@ -73,6 +73,9 @@ struct OfferRow {
   std::array<int, 2> recommendationLevels{1000, 1000};  // 1000: never recommended
   // The map tutorial step a purchase sends while level 3 is the one selected, or empty.
   std::string_view purchaseTutorialStep;
+  // A second stored count a stove step brings up to the new step (the summer ice-cream machine
+  // comes with a cup plate). It never goes down: a plate already bought stays.
+  std::string_view alsoRaisesCount;
 
   // ---- Row modifiers, for writing a restaurant's table.
   constexpr OfferRow opens(int above, int levelShown) const {
@@ -123,6 +126,11 @@ struct OfferRow {
   constexpr OfferRow alsoRaising(KitchenValue second) const {
     OfferRow r = *this;
     r.secondValue = second;
+    return r;
+  }
+  constexpr OfferRow alsoRaisingCount(std::string_view countKey) const {
+    OfferRow r = *this;
+    r.alsoRaisesCount = countKey;
     return r;
   }
   constexpr OfferRow sendsOnPurchase(std::string_view tutorialStep) const {

@@ -16,7 +16,9 @@
 #include "kitchen/maker.h"
 #include "kitchen/object_copies.h"
 #include "kitchen/picture_lists.h"
+#include "kitchen/serving.h"
 #include "kitchen/station_helpers.h"
+#include "kitchen/table.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -143,6 +145,23 @@ inline void leaveHolder(OrderServingScript& item, ReadyToServeItemHolder* holder
   item.isSentToCustomer = false;
   if (holder) holder->isFree = true;
   item.engine().destroy(item.gameObject());
+}
+
+// The tap of a ready item: the tutorial hint closes once the step behind `flag` has been shown,
+// then the base serving tap.
+inline void tapWithTutorialFlag(OrderServingScript& item, std::string_view flag) {
+  closeHintOnFlag(flag);
+  item.OrderServingScript::onTap();
+}
+
+// The item named anew and offered to the customers through the level's table.
+inline void serveThroughTable(OrderServingScript& item, const platform::Ref<Table>& table) {
+  item.findId();
+  if (Table* t = table.get()) {
+    t->clickedOnItemForServing(&item);
+    return;
+  }
+  platform::log(who(item) + ": no table, not served");
 }
 
 // The holder opens once the level stored under `levelKey` reaches its rank (unlockNumber).

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/game_constants.h"
 #include "kitchen/tutorial.h"
+#include "platform/object.h"
 #include "platform/prefs.h"
 
 ScriptHint ScriptHint::suffixed(std::string_view suffix) const {
@@ -41,6 +43,27 @@ ScriptStep oneShotStep(std::string id, int cap, std::vector<int> tappable, Scrip
   return {std::move(id), cap, false, {}, std::move(tappable), {std::move(hint)}};
 }
 
+ScriptStep customerStartedDish(ScriptStep step, int stoveObject) {
+  step.stoveMarkObject = stoveObject;
+  step.startsWithCustomer = true;
+  return step;
+}
+
+namespace {
+
+void markStove(const Tutorial& tutorial, const ScriptStep& step, platform::PrefStore& store) {
+  const size_t index = size_t(step.stoveMarkObject);
+  if (step.stoveMarkObject < 0 || index >= tutorial.objectsForTutorial.size()) return;
+  const platform::GameObject* object = tutorial.objectsForTutorial[index].get();
+  const platform::GameObject* stove = object ? object->parent() : nullptr;
+  if (!stove) return;
+  const std::string name = stove->name();
+  store.setInt(name + std::string(GameConstants::playtutorial), 1);
+  store.setInt(std::string(GameConstants::Onceplayedtutorial) + name + std::to_string(step.cap), 1);
+}
+
+}  // namespace
+
 void runRestaurantStep(Tutorial& tutorial, const std::vector<ScriptStep>& steps,
                        std::span<const std::string_view> texts, const std::string& id) {
   if (id.empty()) return;
@@ -56,7 +79,11 @@ void runRestaurantStep(Tutorial& tutorial, const std::vector<ScriptStep>& steps,
   platform::PrefStore& store = platform::prefs();
   if (step->isDishStep && tutorial.tutorialCallFromCustomer && store.getInt(step->id, 0) == 0) {
     for (const std::string& resetKey : step->resetKeys) store.setInt(resetKey, 0);
+    markStove(tutorial, *step, store);
   }
+  if (step->startsWithCustomer && !tutorial.tutorialCallFromCustomer && !step->chain.empty() &&
+      store.getInt(step->chain.front().flag, 0) == 0)
+    return;
   for (int index : step->tappable)
     if (size_t(index) < tutorial.objectsForTutorial.size()) tutorial.TurnOnObjectRaycast(index);
 

@@ -38,6 +38,14 @@ struct ScriptStep {
   std::vector<std::string> resetKeys;  // cleared on a customer's call while the step is not done
   std::vector<int> tappable;
   std::vector<ScriptHint> chain;
+  // A dish step started again by a customer also marks the stove its dish cooks on, so that the
+  // stove spares the next piece: with N the name of the parent of tutorial object
+  // `stoveMarkObject`, N + "PlayTutorial" and "Onceplayedtutorial" + N + the cap are stored as 1.
+  // -1: no stove is marked.
+  int stoveMarkObject = -1;
+  // A dish step that only a customer starts: a station's call while its first hint has not been
+  // shown does nothing.
+  bool startsWithCustomer = false;
 };
 
 // A dish step: every flag of the chain but the last is its reset list.
@@ -50,6 +58,10 @@ ScriptStep addOnDishStep(std::string id, int cap, std::vector<int> tappable,
                          const std::vector<ScriptHint>& addOnHints, const ScriptHint& plateHint);
 // A single hint shown once for the whole game.
 ScriptStep oneShotStep(std::string id, int cap, std::vector<int> tappable, ScriptHint hint);
+
+// The same dish step, started only by a customer and marking the stove of tutorial object
+// `stoveObject` when it starts.
+ScriptStep customerStartedDish(ScriptStep step, int stoveObject);
 
 // Runs the step of `steps` whose id equals `id` exactly on `tutorial`, with `texts` as the hint
 // texts. Any other id (an empty one too) does nothing. A scene with fewer tutorial objects than

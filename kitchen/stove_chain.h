@@ -64,6 +64,10 @@ struct Variant {
   bool fillAfterPops = true;     // the ring fills after its pops, or beside them
   bool reportsBurn = true;       // a burn is reported to the stove manager (the side target)
   bool cookedTakesTaps = false;  // the cooked piece's own picture takes taps again
+  bool grillSound = true;        // taking a piece plays the grilling sound (a boiler plays its own)
+  // The piece grows to 1.1 and shrinks to scaleOfItem before it cooks; without, it cooks the
+  // moment it lies on the stove (a cup that fills in its machine).
+  bool settles = true;
 };
 
 inline constexpr Variant kWithDropIn{
@@ -211,6 +215,11 @@ class Chain {
       if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
     }
     ringPictures(stove, kCooking);
+    if constexpr (!V.settles) {
+      if (platform::Image* fill = ringFill(stove)) fill->setFillAmount(0);
+      cook(stove);
+      return;
+    }
 
     auto& tweens = stove.engine().tweens();
     Ref self(&stove);
@@ -243,7 +252,7 @@ class Chain {
       return nullptr;
     }
     stove.setTimes();
-    services::SoundManager::get().grillingSound(1);
+    if constexpr (V.grillSound) services::SoundManager::get().grillingSound(1);
     stove.itemOnStove = cooking;
     stove.isFree = false;
     cooking->occupiesStove = &stove;

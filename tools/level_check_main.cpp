@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/level_data.h"
+#include "restaurants/bakery_asian_summer/summer_kinds.h"
+#include "restaurants/bakery_asian_summer/summer_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -34,6 +36,11 @@ const std::vector<levels::SceneBuilder>& sceneBuilders() {
          buildTable1Scene(e);
        }},
       {2, buildTable2Scene},
+      {101,
+       [](platform::Engine& e) {
+         registerSummerKinds();
+         buildSummerScene(e);
+       }},
   };
   return builders;
 }

@@ -50,7 +50,7 @@ void bunTap(Table1_AdOns& tray, const Table0LinePolicy& line) {
   stations::closeTutorialHint();
   if (auto* animator = tray.gameObject()->getComponent<platform::SpriteAnimator>())
     animator->play("Click Item");
-  Table1_AdOns* bun = tray.copyForPlates("bun");
+  AdOnTray* bun = tray.copyForPlates("bun");
   if (!bun) return;
   tray.setPrice();
   bun->priceOfItem = tray.priceOfItem;

@@ -16,41 +16,16 @@
 
 #include "data/game_economy.h"
 #include "kitchen/tapping_items.h"
+#include "kitchen/tray_bases.h"
 #include "platform/object.h"
 
-// The tap handler of the raw, cooked and burnt pieces.
-class Table1_CookingItem : public CookingItem {
+// The restaurant's raw-tray base: the kitchen's raw tray, unchanged.
+class Table1_CookingItem : public RawTray {
  public:
-  // ---- Designer values.
-  platform::Ref<ItemManager> itemManager;  // the scene's Table1_ItemManager
-
-  // ---- Overrides.
-  // Raw tray (clickable, neither cooked nor burnt): the first tap closes the tutorial hint; the
-  //   tray's size and animation are reset; a copy is made beside it (not clickable, raw picture on
-  //   itself and the cooked one on its first child, scale 0.7, the fire look on both, the tray's
-  //   price and id) and sent to the stoves; the tray's price is refreshed.
-  // Cooked: the tutorial hint closes and the piece goes to the plates (it stays on its stove when
-  //   no plate of its kind is free).
-  // Burnt: the bin sound, the stove is freed, the bin status is reported and the piece goes to
-  //   the bin; it takes no more taps on its way there.
-  // Every tap plays the tapped object's "Click Item" animation.
-  void onTap() override;
-  // doFreeStove is the base one.
-
   std::string_view typeName() const override { return "Table1_CookingItem"; }
 
  protected:
-  // The component the tap's copy carries: the concrete trays give their own class, so that the
-  // stove and plate routing recognise the copy. Called while the copy is being built.
-  virtual Table1_CookingItem* addPieceOfSameKind(platform::GameObject& object) const;
-
-  // The set-up of a raw tray at level start, from its picture level key: level, tray and plate
-  // pictures, the state pictures of that level, price (setPrice), id `ingredient`, and the level
-  // gate unless `gate` is false.
-  void upgradeRawTray(std::string_view levelKey, std::string_view ingredient, bool gate = true);
-
- private:
-  void sendCopyToStove();
+  Table1_CookingItem* addPieceOfSameKind(platform::GameObject& object) const override;
 };
 
 class Table1_Steak : public Table1_CookingItem {
@@ -73,32 +48,13 @@ class Table1_Ribs : public Table1_CookingItem {
   Table1_CookingItem* addPieceOfSameKind(platform::GameObject& object) const override;
 };
 
-// The tap handler of the add-on trays.
-class Table1_AdOns : public AdOns {
+// The restaurant's add-on tray base: the kitchen's add-on tray, unchanged.
+class Table1_AdOns : public AdOnTray {
  public:
-  // ---- Designer values.
-  platform::Ref<ItemManager> itemManager;  // the scene's Table1_ItemManager
-
-  // ---- Overrides.
-  // Only while clickable: the tutorial hint closes, the tray plays "Click Item", and a copy with
-  // the add-on's plate picture (native size, taking no taps) and the tray's price and id goes to
-  // the plates; the tray's price is refreshed. A copy no plate takes is destroyed by the plates.
-  void onTap() override;
-
-  // The copy a tap sends to the plates: the tray's own class, fields, price and id, taking no
-  // taps, with the add-on's plate picture at native size. Null without an item manager (logged as
-  // "no `what` made"). The caller refreshes the tray's price and hands the copy on.
-  Table1_AdOns* copyForPlates(std::string_view what);
-
   std::string_view typeName() const override { return "Table1_AdOns"; }
 
  protected:
-  virtual Table1_AdOns* addAdOnOfSameKind(platform::GameObject& object) const;
-
-  // The set-up at level start: level gate first, then the level under `levelKey`, the plate and
-  // tray pictures of that level, the stored `price` and the id `ingredient`.
-  void upgradeAdOn(std::string_view levelKey, const StoredInt GameEconomy::*price,
-                   std::string_view ingredient);
+  Table1_AdOns* addAdOnOfSameKind(platform::GameObject& object) const override;
 };
 
 class Table1_Salad_Lettuce : public Table1_AdOns {

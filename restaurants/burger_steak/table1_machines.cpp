@@ -63,21 +63,6 @@ void machinePicture(Maker& maker, int level) {
   pictures::show(pictures::imageOf(maker.gameObject()), maker.upgradeImage, level, who(maker));
 }
 
-// The parts every ready item of the restaurant shares.
-void tapWithTutorialFlag(OrderServingScript& item, std::string_view flag) {
-  stations::closeHintOnFlag(flag);
-  item.OrderServingScript::onTap();
-}
-
-void serveThroughTable(OrderServingScript& item, const Ref<Table>& table) {
-  item.findId();
-  if (Table* t = table.get()) {
-    t->clickedOnItemForServing(&item);
-    return;
-  }
-  platform::log(who(item) + ": no table, not served");
-}
-
 }  // namespace
 
 // ================================================================ Table1_Juicer
@@ -288,12 +273,12 @@ void Table1_Juice::findId() {
 }
 
 void Table1_Juice::onTap() {
-  tapWithTutorialFlag(*this, C::table1DrinkToturial);
+  stations::tapWithTutorialFlag(*this, C::table1DrinkToturial);
 }
 
 void Table1_Juice::serveOrder() {
   if (!readyToserveItemHolder) return;
-  serveThroughTable(*this, table);
+  stations::serveThroughTable(*this, table);
 }
 
 void Table1_Juice::onServingAction() {
@@ -315,12 +300,12 @@ void Table1_Cake::findId() {
 }
 
 void Table1_Cake::onTap() {
-  tapWithTutorialFlag(*this, C::cakePlateToturial);
+  stations::tapWithTutorialFlag(*this, C::cakePlateToturial);
 }
 
 void Table1_Cake::serveOrder() {
   if (!readyToserveItemHolder) return;
-  serveThroughTable(*this, table);
+  stations::serveThroughTable(*this, table);
 }
 
 void Table1_Cake::onServingAction() {
@@ -366,12 +351,12 @@ void Table1_CofeeCup::findId() {
 }
 
 void Table1_CofeeCup::onTap() {
-  tapWithTutorialFlag(*this, C::table0ColdDrinkTutorial);
+  stations::tapWithTutorialFlag(*this, C::table0ColdDrinkTutorial);
 }
 
 void Table1_CofeeCup::serveOrder() {
   if (!readyToserveItemHolder) return;
-  serveThroughTable(*this, table);
+  stations::serveThroughTable(*this, table);
 }
 
 void Table1_CofeeCup::onServingAction() {

@@ -26,59 +26,11 @@ using stations::storedLevel;
 using stations::who;
 namespace pictures = picture_lists;
 
-namespace {
-
-void noTaps(GameObject* object) {
-  if (Image* image = pictures::imageOf(object)) image->setRaycastTarget(false);
-}
-
-void noFireLook(GameObject* object) {
-  if (!object) return;
-  if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(stations::kFireLook, false);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- Table1_Plate
 
 void Table1_Plate::findId() {
   idOfProduct =
       stations::recipeId(orderNames, false, who(*this) + ": no recipe book, the dish is unnamed");
-}
-
-void Table1_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
-  CookingItem* piece = stations::takeMainItem(*this, item);
-  if (!piece) return;
-  GameObject* object = piece->gameObject();
-  GameObject* child = object->firstChild();
-  noTaps(child);
-  if (Image* onPlate = pictures::imageOf(child)) {
-    onPlate->setSprite(piece->itemInPlateImage);
-    onPlate->setNativeSize();
-  }
-  if (GameObject* items = parentOfItems.get()) {
-    object->setParent(items);
-    object->setSiblingIndex(1);
-  } else {
-    platform::log(who(*this) + ": no parentOfItems for the main item");
-  }
-  object->setLocalScale(1);
-  noFireLook(object);
-  noFireLook(child);
-  scalePlate(item);
-}
-
-void Table1_Plate::serveOrder() {
-  stations::serveThroughManager(*this, plateManager.get());
-}
-
-void Table1_Plate::increaseDoubleTapCounter() {
-  stations::countUnmatchedTap(*this, plateManager.get());
-}
-
-void Table1_Plate::unlockByCount(std::string_view countKey, std::string_view ownId) {
-  stations::unlockPlateByCount(*this, countKey, ownId);
 }
 
 template <class T>

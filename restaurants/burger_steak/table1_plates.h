@@ -17,35 +17,18 @@
 
 #include "kitchen/holders.h"
 #include "kitchen/serving.h"
+#include "kitchen/tray_bases.h"
 #include "platform/object.h"
 
-// The plate base of the restaurant.
-class Table1_Plate : public Plate {
+// The plate base of the restaurant: the kitchen's dish plate, named by restaurant 1's recipes.
+class Table1_Plate : public DishPlate {
  public:
-  // ---- Designer values.
-  platform::Ref<PlateManager> plateManager;  // the scene's Table1_PlateManager
-
-  // ---- Overrides.
   // idOfProduct = the recipe book's restaurant-1 id of orderNames ("Garbage" when none matches).
   void findId() override;
-  // A cooked steak or ribs: tap sound; its stove is freed; the plate's own id goes first into
-  // orderNames and the main item counts as placed; the piece moves onto the plate (no taps, its
-  // plate picture on its first child, second place under parentOfItems, scale 1, no fire look);
-  // then scalePlate.
-  void placeMainItemInPlate(platform::Ref<KitchenPiece> item) override;
-  // Offers the plate to the customers (through the plate manager) once the main item lies on it.
-  void serveOrder() override;
-  // A tap that no customer wanted: the second one within the double-tap window throws the plate in
-  // the bin (the plate takes no taps until it is back) and reports the bin status; the window
-  // restarts either way (only while the plate is shown).
-  void increaseDoubleTapCounter() override;
 
   std::string_view typeName() const override { return "Table1_Plate"; }
 
  protected:
-  // The set-up at level start: unlocked (and its parent shown) once the stored count under
-  // `countKey` reaches unlockedNumber; nameOfItem = `ownId`.
-  void unlockByCount(std::string_view countKey, std::string_view ownId);
   // Moves every child of parentOfItems that carries a T to the first place (drawn beneath).
   template <class T>
   void putUnderneath();
