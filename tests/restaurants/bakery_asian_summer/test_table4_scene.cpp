@@ -82,3 +82,29 @@ TEST_F(Table4SceneTest, ASingleHintShowsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 114 teaches the chocolate-and-cookies wafer and 123 the pineapple cake, and their stations
+// advance only those hints: the mango-and-cookies wafer and the strawberry-cream-and-berries cake,
+// whose hints would start and then never move, are kept off those first jobs.
+TEST_F(Table4SceneTest, AFirstJobOrdersNoDishWhoseHintsCouldNotAdvance) {
+  struct Case {
+    int level;
+    const char* taught;
+    const char* kept;
+  };
+  for (const Case& c : {Case{114, "T4_A5", "T4_A8"}, Case{123, "T4_B7", "T4_B8"}}) {
+    SCOPED_TRACE(c.level);
+    prepare(c.level);
+    bool taught = false;
+    for (const auto& orders : economy->levelDataList)
+      for (const std::string& id : orders) {
+        EXPECT_NE(id, c.kept);
+        taught = taught || id == c.taught;
+      }
+    EXPECT_TRUE(taught);
+  }
+}
+
+}  // namespace
