@@ -427,5 +427,26 @@ TABLE5_ICE_TRAY(Table5_Strabery, upgradeTable5Strabery, table5Strabery, PRICE_OF
 TABLE5_RICE_TRAY(Table5_Sushi, upgradeTable5SushiAdon, table5SushiAdon, PRICE_OF_TABLE_5_SUSHI_ADON)
 TABLE5_RICE_TRAY(Table5_Lemon, upgradeTable5LemonMaker, table5Lemon, PRICE_OF_TABLE_5_LEMON)
 
+Table5_AdOns* Table5_Sushi::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table5_Sushi>();
+}
+Table5_AdOns* Table5_Lemon::addAdOnOfSameKind(GameObject& object) const {
+  return object.addComponent<Table5_Lemon>();
+}
+
+// ---------------------------------------------------------------- Table5_MadeAdOn
+
+void Table5_MadeAdOn::onTap() {
+  if (!isClickable || !isPlacedonposition) return;
+  if (closesHintOnTap) stations::closeTutorialHint();
+  services::SoundManager::get().itemTapSound(1);
+  stations::playClip(gameObject(), "Click Item");
+  setPrice();
+  if (ItemManager* manager = itemManager.get())
+    manager->placeItemInPlate(this);
+  else
+    platform::log(who(*this) + ": no item manager, it waits on");
+}
+
 #undef TABLE5_RICE_TRAY
 #undef TABLE5_ICE_TRAY

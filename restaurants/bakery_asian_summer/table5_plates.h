@@ -193,8 +193,46 @@ TABLE5_TRAY(Table5_PurpleFlavour, Table5_IceAdOns)
 TABLE5_TRAY(Table5_Banana, Table5_IceAdOns)
 TABLE5_TRAY(Table5_Berries, Table5_IceAdOns)
 TABLE5_TRAY(Table5_Strabery, Table5_IceAdOns)
-// The machine-made rice add-ons; their makers and holders hand them on.
-TABLE5_TRAY(Table5_Sushi, Table5_RiceAdOns)
-TABLE5_TRAY(Table5_Lemon, Table5_RiceAdOns)
-
 #undef TABLE5_TRAY
+
+// The machine-made rice add-ons: a copy of the machine's template travels to a holder and waits
+// there; a tap sends that very piece to the first rice plate whose slot 4 is free (its holder is
+// freed then). With no such plate it stays on its holder.
+class Table5_MadeAdOn : public Table5_RiceAdOns {
+ public:
+  // ---- Designer values: the picture on a holder, by level.
+  std::vector<std::string> spritesForHolder;
+  // ---- Run state.
+  bool isPlacedonposition = false;  // arrived on its holder
+
+  // Only when clickable and on its holder: the tap sound, "Click Item", the price, and the piece
+  // itself to the plates.
+  void onTap() override;
+
+  std::string_view typeName() const override { return "Table5_MadeAdOn"; }
+
+ protected:
+  bool closesHintOnTap = false;
+};
+
+class Table5_Sushi : public Table5_MadeAdOn {
+ public:
+  void upgradeItems() override;  // "UPGRADE_TABLE_5_RICEADON_", "TABLE5_RICEADON"
+  void setPrice() override;      // PRICE_OF_TABLE_5_SUSHI_ADON
+  std::string_view typeName() const override { return "Table5_Sushi"; }
+
+ protected:
+  Table5_AdOns* addAdOnOfSameKind(platform::GameObject& object) const override;
+};
+
+// The lemon's pictures follow the slicer's level; its tap closes the hint.
+class Table5_Lemon : public Table5_MadeAdOn {
+ public:
+  Table5_Lemon() { closesHintOnTap = true; }
+  void upgradeItems() override;  // "UPGRADE_TABLE_5_Lemon_Maker_", "TABLE5_LEMON"
+  void setPrice() override;      // PRICE_OF_TABLE_5_LEMON
+  std::string_view typeName() const override { return "Table5_Lemon"; }
+
+ protected:
+  Table5_AdOns* addAdOnOfSameKind(platform::GameObject& object) const override;
+};
