@@ -245,7 +245,7 @@ void Table5_PlateManager::playToturialFor_Table_5_IceCup() {
   table5_steps::send(table5_steps::iceStep(table5_steps::playedLevel()));
 }
 
-bool Table5_PlateManager::IsChickenPlateFreeOfTable5() const {
+bool Table5_PlateManager::IsChickenPlateFreeOfTable5() {
   for (const auto& ref : plates) {
     const Plate* plate = ref.get();
     if (plate && plate->as<Table5_ChickenPlate>() && !plate->isLocked && !plate->isMainItemPlaced)

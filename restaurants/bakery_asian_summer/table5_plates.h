@@ -115,7 +115,7 @@ class Table5_PlateManager : public PlateManager {
   // sushi or lemon stays on its holder, to be tapped again.
   void adAdOn(platform::Ref<KitchenPiece> item) override;
   // Some cuttlefish plate is unlocked and empty.
-  bool IsChickenPlateFreeOfTable5() const;
+  bool IsChickenPlateFreeOfTable5() override;
 
   void playToturialFor_Table_5_Rice();
   void playToturialFor_Table_5_CulterFish();

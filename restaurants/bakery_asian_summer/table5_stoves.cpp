@@ -7,6 +7,7 @@
 #include "data/game_economy.h"
 #include "kitchen/object_copies.h"
 #include "kitchen/picture_lists.h"
+#include "kitchen/plate_manager.h"
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
 #include "kitchen/stove_chain.h"
@@ -16,7 +17,6 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "restaurants/bakery_asian_summer/table5_plates.h"
 
 using platform::GameObject;
 using platform::Image;
@@ -261,9 +261,9 @@ void Table5_Chicken::onTap() {
 void Table5_Chicken::plateEveryPortion() {
   ItemManager* manager = itemManager.get();
   Table* table = manager ? manager->table.get() : nullptr;
-  auto* plates = table ? dynamic_cast<Table5_PlateManager*>(table->plateManager.get()) : nullptr;
+  PlateManager* plates = table ? table->plateManager.get() : nullptr;
   if (!plates) {
-    platform::log(who(*this) + ": no Table5_PlateManager, the cuttlefish stays on its pan");
+    platform::log(who(*this) + ": no plate manager, the cuttlefish stays on its pan");
     return;
   }
   if (!plates->IsChickenPlateFreeOfTable5()) return;
