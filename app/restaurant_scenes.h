@@ -5,6 +5,7 @@
 #include "app/game_options.h"
 #include "platform/engine.h"
 #include "progression/level_boosts_panel.h"
+#include "restaurants/bakery_asian_summer/table5_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -36,6 +37,11 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable2Scene(e);
     addLevelBoostsPanel(e);
   });
+  // Shipped as a content pack: the loading scene opens it once its pack is here.
+  engine.registerScene(std::string(kTable5SceneName), [](platform::Engine& e) {
+    buildTable5Scene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -47,6 +53,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable1SceneName);
     case 2:
       return std::string(kTable2SceneName);
+    case 5:
+      return std::string(kTable5SceneName);
     default:
       return {};
   }

@@ -102,7 +102,10 @@ void handOutAdOn(Maker& maker, const T& adOn, const std::string& holderPicture, 
   image.setSprite(holderPicture);
   image.setNativeSize();
   image.setRaycastTarget(true);
-  if (fadeIn) platform::fadeTo(&image, 1, 0.1);
+  if (fadeIn)
+    platform::fadeTo(&image, 1, 0.1);
+  else
+    image.setAlpha(1);
   if (MakerManager* manager = maker.makerManager.get()) {
     manager->sendReadyToServeItemOnPosition(made);
     return;
@@ -391,6 +394,17 @@ void Table5_Coconut::upgradeItem() {
 
 // ================================================================ holders
 
+namespace {
+
+// Open once the machine's stored level reaches the holder's rank; the first holder then waits
+// for the level that brings its machine.
+void openFrom(ReadyToServeItemHolder& holder, std::string_view machineLevelKey) {
+  stations::openByStoredLevel(holder, machineLevelKey);
+  if (holder.unlockNumber == 0) holder.DoActiveItems();
+}
+
+}  // namespace
+
 void Table5_ReadyToServeItemHolder::addOnArrives(Table5_MadeAdOn& adOn) {
   adOn.readyToserveItemHolder = this;
   isFree = false;
@@ -426,7 +440,7 @@ void Table5_RiceHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 }
 
 void Table5_RiceHolder::upgradeHolders() {
-  stations::openByStoredLevel(*this, C::upgradeTable5RiceMaker);
+  openFrom(*this, C::upgradeTable5RiceMaker);
 }
 
 void Table5_LemonHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
@@ -437,7 +451,7 @@ void Table5_LemonHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 }
 
 void Table5_LemonHolder::upgradeHolders() {
-  stations::openByStoredLevel(*this, C::upgradeTable5LemonMaker);
+  openFrom(*this, C::upgradeTable5LemonMaker);
 }
 
 void Table5_CoconutHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
@@ -447,7 +461,7 @@ void Table5_CoconutHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 }
 
 void Table5_CoconutHolder::upgradeHolders() {
-  stations::openByStoredLevel(*this, C::upgradeTable5CoconutMaker);
+  openFrom(*this, C::upgradeTable5CoconutMaker);
 }
 
 void Table5_ReadyToServeItemHolderManager::sendReadyToServeItemOnPosition(Ref<KitchenPiece> item) {
