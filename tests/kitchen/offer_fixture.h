@@ -175,7 +175,7 @@ struct Steps {
 inline void expectBothSteps(const MakeOffer& makeOffer, const Steps& e, int levelWithoutSale) {
   MapScene scene;
   MapScene::setLevel(levelWithoutSale);
-  MapScene::setCoins(5000);
+  MapScene::setCoins(20000);  // both steps of the dearest offers of every restaurant
   OfferButton b = makeOffer(scene);
   RestaurantOffer& offer = *b.offer;
   SCOPED_TRACE(offer.typeName());
@@ -315,7 +315,7 @@ void expectReskin(std::vector<std::string> Machine::*pictures, platform::Ref<Coi
                   int levelOpeningBoth = 30) {
   MapScene scene;
   MapScene::setLevel(levelOpeningBoth);
-  MapScene::setCoins(5000);
+  MapScene::setCoins(20000);
   OfferButton coins = scene.add<Coins>();
   OfferButton machineButton = scene.add<Machine>([&](Machine& m) {
     m.*pictures = {"product 0", "product 1", "product 2"};
