@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/level_data.h"
+#include "restaurants/bakery_asian_summer/table5_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -34,6 +35,7 @@ const std::vector<levels::SceneBuilder>& sceneBuilders() {
          buildTable1Scene(e);
        }},
       {2, buildTable2Scene},
+      {5, buildTable5Scene},
   };
   return builders;
 }
