@@ -428,8 +428,24 @@ void Table5_ReadyToServeItemHolder::addOnArrives(Table5_MadeAdOn& adOn) {
     }
     piece->gameObject()->setLocalScale(1);
     piece->isPlacedonposition = true;
-    if (holder) holder->isMainItemAdded = true;
+    if (holder) {
+      holder->isMainItemAdded = true;
+      holder->addOnInHolder = piece;
+    }
   });
+}
+
+bool Table5_ReadyToServeItemHolder::describeOnScreen(platform::ScreenFacts& out) const {
+  if (!ReadyToServeItemHolder::describeOnScreen(out)) return false;
+  const Table5_MadeAdOn* adOn = addOnInHolder.get();
+  // Gone to a plate, the add-on lies under the plate, no longer here.
+  if (isLocked || !adOn || adOn->gameObject()->parent() != gameObject()) return true;
+  const std::string words = adOn->as<Table5_Sushi>() ? "sushi" : "lemon";
+  out.facts["state"] = "ready";
+  out.facts["item"] = words;
+  out.line = words + " ready";
+  out.tap = adOn->gameObject();
+  return true;
 }
 
 void Table5_RiceHolder::placeItemOnPosition(Ref<KitchenPiece> item) {

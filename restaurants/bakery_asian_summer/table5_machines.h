@@ -106,6 +106,11 @@ class Table5_ReadyToServeItemHolder : public ReadyToServeItemHolder {
  public:
   bool isMainItemAdded = false;  // something has arrived
   platform::Ref<ReadyToServeItemHolderManager> readyToServeItemHolderManager;
+  // The made add-on waiting here (the kitchen holder records no ready item for it).
+  platform::Ref<Table5_MadeAdOn> addOnInHolder;
+
+  // A waiting sushi or lemon shows as the holder's item, and a tap on it is the holder's tap.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Table5_ReadyToServeItemHolder"; }
 

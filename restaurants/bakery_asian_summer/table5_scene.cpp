@@ -402,7 +402,9 @@ class Builder : LevelSceneKit {
   void buildLemonSlicer() {
     auto* slicer = machine<Table5_LemonMaker>(kUnlockItems[8], "lemonSlicer", kLemonSlicerAt, 154);
     GameObject& o = *slicer->gameObject();
-    // Its first child is the whole lemon, switched off once the slices are out.
+    // Its first child is the cut lemon, switched off once the slices are out; the lemon the knife
+    // cuts changes its picture stroke by stroke.
+    object("Cut Lemon", &o, kLemonSlicerAt).addComponent<Image>("lemonCut");
     GameObject& whole = object("Whole Lemon", &o, kLemonSlicerAt);
     slicer->animatedLemon = whole.addComponent<Image>("lemonWhole");
     slicer->animatedSprites = {"lemonCut1", "lemonCut2", "lemonCut3"};
