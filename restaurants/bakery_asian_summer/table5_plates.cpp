@@ -102,7 +102,7 @@ void Table5_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
 
 void Table5_Plate::servingTap(std::string_view debugLine) {
   stations::closeTutorialHint();
-  platform::log(std::string(debugLine));
+  if (!debugLine.empty()) platform::log(std::string(debugLine));
   OrderServingScript::onTap();
 }
 
@@ -230,7 +230,7 @@ void Table5_iceCups::adAdOn3(Ref<KitchenPiece> item) {
 }
 
 void Table5_iceCups::onTap() {
-  servingTap("off cup is clicked. ");
+  servingTap({});
 }
 
 // ---------------------------------------------------------------- Table5_PlateManager

@@ -42,7 +42,7 @@ class Table5_Plate : public Plate {
  protected:
   virtual std::string_view countKey() const = 0;
   virtual std::string_view ownId() const = 0;
-  // The hint closes, `debugLine` is logged, then the kitchen's serving tap.
+  // The hint closes, `debugLine` (when given) is logged, then the kitchen's serving tap.
   void servingTap(std::string_view debugLine);
 };
 
