@@ -15,6 +15,7 @@
 #include "progression/map_scenes.h"
 #include "restaurants/bakery_asian_summer/summer_upgrades.h"
 #include "restaurants/bakery_asian_summer/table4_upgrades.h"
+#include "restaurants/bakery_asian_summer/table5_upgrades.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
 #include "restaurants/mexican_seafood/table2_upgrades.h"
@@ -152,6 +153,43 @@ inline void addSummerOffers(OfferShelf& shelf) {
   kebabMachine.upgradedFruitCakeImages = perStep("kebabServing");
 }
 
+// The Asian restaurant's window: its 26 offers. The ice, coconut and lemon machines hand their
+// product's picture to the product's coins offer.
+inline void addAsianOffers(OfferShelf& shelf) {
+  shelf.add<Table5_RiceUpgrade>("Rice");
+  shelf.add<Table5_ChickenUpgrade>("Cuttlefish");
+  shelf.add<Table5_Rice_Stove_Upgrade>("Rice Stove");
+  shelf.add<Table5_Chicken_Stove_Upgrade>("Cuttlefish Pan");
+  shelf.add<Table5_Rice_PlatesUpgrade>("Rice Plates");
+  shelf.add<Table5_Chicken_PlatesUpgrade>("Cuttlefish Plates");
+  shelf.add<Table5_Ice_CupUpgrade>("Ice Cups");
+  shelf.add<Table5_RedFlavourUpgrade>("Red Syrup");
+  shelf.add<Table5_CrabUpgrade>("Crab");
+  shelf.add<Table5_RedSauceUpgrade>("Red Sauce");
+  shelf.add<Table5_PurpleFlavourUpgrade>("Purple Syrup");
+  shelf.add<Table5_SushiAdonUpgrade>("Sushi");
+  shelf.add<Table5_RiceMakerUpgrade>("Sushi Roller");
+  shelf.add<Table5_WhiteSauceUpgrade>("White Sauce");
+  shelf.add<Table5_BananaUpgrade>("Banana");
+  shelf.add<Table5_MusselsUpgrade>("Mussels");
+  shelf.add<Table5_BerryUpgrade>("Berries");
+  shelf.add<Table5_ShrimpsUpgrade>("Shrimps");
+  shelf.add<Table5_StraberyUpgrade>("Strawberry");
+  shelf.add<Table5_ChilliUpgrade>("Chilli");
+  auto& ice = shelf.add<Table5_IceUpgrade>("Ice Price", "Ice");
+  auto& coconut = shelf.add<Table5_Coconut_Upgrade>("Coconut Price", "Coconut");
+  auto& lemon = shelf.add<Table5_LemonUpgrade>("Lemon Price", "Lemon");
+  auto& crusher = shelf.add<Table5_IceMakerUpgrade>("Ice Crusher");
+  crusher.table5IceUpgrade = &ice;
+  crusher.upgradedIceImages = perStep("iceServing");
+  auto& cutter = shelf.add<Table5_CoconutMakerUpgrade>("Coconut Cutter");
+  cutter.table5CoconutUpgrade = &coconut;
+  cutter.upgradedCoconutImages = perStep("coconutServing");
+  auto& slicer = shelf.add<Table5_LemonMakerUpgrade>("Lemon Slicer");
+  slicer.table5LemonUpgrade = &lemon;
+  slicer.upgradedLemonImages = perStep("lemonServing");
+}
+
 }  // namespace map_offers
 
 inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
@@ -159,8 +197,9 @@ inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*opt
   registerLevelMapOffers(1, map_offers::addSteakOffers);
   registerLevelMapOffers(2, map_offers::addMexicanOffers);
   registerLevelMapOffers(4, map_offers::addBakeryOffers);
+  registerLevelMapOffers(5, map_offers::addAsianOffers);
   registerEventMapOffers(101, map_offers::addSummerOffers);
-  // Restaurants 3 and 5: register theirs here once their offer classes exist.
+  // Restaurant 3: register its offers here once its offer classes exist.
   engine.registerScene(std::string(kLevelsUpgradesSceneName),
                        [](platform::Engine& e) { buildLevelsUpgradesScene(e); });
   engine.registerScene(std::string(kEventMapSceneName),

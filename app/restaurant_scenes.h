@@ -8,6 +8,7 @@
 #include "restaurants/bakery_asian_summer/summer_kinds.h"
 #include "restaurants/bakery_asian_summer/summer_scene.h"
 #include "restaurants/bakery_asian_summer/table4_scene.h"
+#include "restaurants/bakery_asian_summer/table5_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -49,6 +50,11 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildSummerScene(e);
     addLevelBoostsPanel(e);
   });
+  // Shipped as a content pack: the loading scene opens it once its pack is here.
+  engine.registerScene(std::string(kTable5SceneName), [](platform::Engine& e) {
+    buildTable5Scene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -64,6 +70,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable4SceneName);
     case 101:
       return std::string(kSummerSceneName);
+    case 5:
+      return std::string(kTable5SceneName);
     default:
       return {};
   }

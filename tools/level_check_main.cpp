@@ -11,6 +11,7 @@
 #include "data/level_data.h"
 #include "restaurants/bakery_asian_summer/summer_kinds.h"
 #include "restaurants/bakery_asian_summer/summer_scene.h"
+#include "restaurants/bakery_asian_summer/table5_scene.h"
 #include "restaurants/burger_steak/table0_kinds.h"
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
@@ -41,6 +42,7 @@ const std::vector<levels::SceneBuilder>& sceneBuilders() {
          registerSummerKinds();
          buildSummerScene(e);
        }},
+      {5, buildTable5Scene},
   };
   return builders;
 }

@@ -173,7 +173,7 @@ struct Steps {
 // Buys both steps of the offer with every offer open and plenty of coins, checking the button
 // before each step and the store after it, then the finished look.
 inline void expectBothSteps(const MakeOffer& makeOffer, const Steps& e, int levelWithoutSale,
-                            int coins = 5000) {
+                            int coins = 20000) {
   MapScene scene;
   MapScene::setLevel(levelWithoutSale);
   MapScene::setCoins(coins);
@@ -313,7 +313,7 @@ inline void expectRecommendation(const Recommendation& c) {
 template <class Machine, class Coins>
 void expectReskin(std::vector<std::string> Machine::*pictures, platform::Ref<Coins> Machine::*link,
                   std::string Machine::*current, const std::string& coinsStep1Price, int level = 30,
-                  int coinsHeld = 5000) {
+                  int coinsHeld = 20000) {
   MapScene scene;
   MapScene::setLevel(level);
   MapScene::setCoins(coinsHeld);
