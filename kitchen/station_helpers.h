@@ -11,6 +11,7 @@
 #include "data/products_game.h"
 #include "kitchen/kitchen_value.h"
 #include "kitchen/picture_lists.h"
+#include "kitchen/tapping_items.h"
 #include "kitchen/tutorial.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -76,6 +77,33 @@ inline platform::Tween waitOn(platform::TweenManager& tweens, platform::TweenTar
                               double seconds) {
   return tweens.custom(
       std::move(target), seconds, [] {}, [](float, float) {});
+}
+
+// Plays `clip` of the object's sprite animation, when it has one.
+inline void playClip(platform::GameObject* object, const std::string& clip) {
+  if (!object) return;
+  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
+}
+
+// The fields a tray's copy carries over from the tray (designer values and what the level start
+// set).
+inline void copyItemFields(const Item& from, Item& to) {
+  to.priceOfItem = from.priceOfItem;
+  to.nameOfItem = from.nameOfItem;
+  to.byDefaultUnlock = from.byDefaultUnlock;
+  to.unlockAtLevel = from.unlockAtLevel;
+  to.upgradeNumber = from.upgradeNumber;
+  to.itemInPlateImage = from.itemInPlateImage;
+  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
+  to.itemUpgradeRaw = from.itemUpgradeRaw;
+}
+
+inline void copyCookingFields(const CookingItem& from, CookingItem& to) {
+  copyItemFields(from, to);
+  to.imagesTransforamtion = from.imagesTransforamtion;
+  to.Upgraded0mages = from.Upgraded0mages;
+  to.Upgraded1Images = from.Upgraded1Images;
+  to.upgraded2Images = from.upgraded2Images;
 }
 
 }  // namespace stations

@@ -15,7 +15,8 @@
 //
 // and, the same for all three, the points the later kitchens set otherwise: the piece settles
 // under the stove itself with the ring brought to the front, the ring pops to 0.3 then 0.7 and
-// fills after the pops, and a burn is reported to the stove manager. (The no-burn booster stops
+// fills after the pops, a burn is reported to the stove manager, and the piece arrives with the
+// grilling sound (a pot boils instead). (The no-burn booster stops
 // every variant.) The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
 // clears it and that piece never burns; every cook end overwrites isTutorialLevel with it.
@@ -60,6 +61,7 @@ struct Variant {
   float ringSecondPop = 0.7f;
   bool fillAfterPops = true;  // the ring fills after its pops, or beside them
   bool reportsBurn = true;    // a burn is reported to the stove manager (the side target)
+  bool boils = false;         // the piece arrives with the boiling sound (a pot), not the grill's
 };
 
 inline constexpr Variant kWithDropIn{
@@ -239,7 +241,10 @@ class Chain {
       return nullptr;
     }
     stove.setTimes();
-    services::SoundManager::get().grillingSound(1);
+    if constexpr (V.boils)
+      services::SoundManager::get().boilingSound(1);
+    else
+      services::SoundManager::get().grillingSound(1);
     stove.itemOnStove = cooking;
     stove.isFree = false;
     cooking->occupiesStove = &stove;

@@ -9,130 +9,36 @@
 #include "kitchen/picture_lists.h"
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
+#include "kitchen/tray_pieces.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
 
 using platform::GameObject;
-using platform::Image;
 using platform::Ref;
 using stations::closeTutorialHint;
-using stations::imageOn;
+using stations::playClip;
 using stations::storedLevel;
 using stations::storedPrice;
 using stations::who;
 namespace pictures = picture_lists;
 
-namespace {
-
-void playClip(GameObject* object, const std::string& clip) {
-  if (!object) return;
-  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->play(clip);
-}
-
-void fireLook(GameObject* object, bool on) {
-  if (!object) return;
-  auto* effect = object->getComponent<platform::ImageEffect>();
-  if (!effect) {
-    if (!on) return;
-    effect = object->addComponent<platform::ImageEffect>();
-  }
-  effect->setEffect(stations::kFireLook, on);
-}
-
-// The fields a copy carries over from its tray (designer values and what the level start set).
-void copyItemFields(const Item& from, Item& to) {
-  to.priceOfItem = from.priceOfItem;
-  to.nameOfItem = from.nameOfItem;
-  to.byDefaultUnlock = from.byDefaultUnlock;
-  to.unlockAtLevel = from.unlockAtLevel;
-  to.upgradeNumber = from.upgradeNumber;
-  to.itemInPlateImage = from.itemInPlateImage;
-  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
-  to.itemUpgradeRaw = from.itemUpgradeRaw;
-}
-
-void copyCookingFields(const CookingItem& from, CookingItem& to) {
-  copyItemFields(from, to);
-  to.imagesTransforamtion = from.imagesTransforamtion;
-  to.Upgraded0mages = from.Upgraded0mages;
-  to.Upgraded1Images = from.Upgraded1Images;
-  to.upgraded2Images = from.upgraded2Images;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- Table1_CookingItem
 
 void Table1_CookingItem::onTap() {
-  Ref<GameObject> self(gameObject());
-  if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
-    self->setLocalScale(1);
-    if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
-    sendCopyToStove();
-  } else if (isCooked) {
-    if (!HastutorialRun) closeTutorialHint();
-    if (ItemManager* manager = itemManager.get())
-      manager->placeMeatInPlate(this);
-    else
-      platform::log(who(*this) + ": no item manager, piece left");
-  } else if (isBurnt) {
-    services::SoundManager::get().trashSound(1);
-    doFreeStove();
-    // On its way to the bin the piece is still burnt: a second tap would throw it away (and
-    // report the breach) a second time.
-    if (Image* image = pictures::imageOf(self.get())) image->setRaycastTarget(false);
-    ItemManager* manager = itemManager.get();
-    const GameEconomy* economy = GameEconomy::instance;
-    if (manager && economy) manager->itemIsInBin(economy->binStatusNumber);
-    if (manager)
-      manager->trashItem(this);
-    else
-      platform::log(who(*this) + ": no item manager, burnt piece kept");
-  }
-  playClip(self.get(), "Click Item");
+  tray_pieces::tapCookingItem(*this, itemManager.get(), [this] { sendCopyToStove(); });
 }
 
 void Table1_CookingItem::sendCopyToStove() {
-  ItemManager* manager = itemManager.get();
-  if (!manager) {
-    // A copy that cannot travel would stay beside the tray for good.
-    platform::log(who(*this) + ": no item manager, no piece made");
-    return;
-  }
-  GameObject* tray = gameObject();
-  Table1_CookingItem* piece = nullptr;
-  GameObject& copy =
-      object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
-        piece = addPieceOfSameKind(o);
-        copyCookingFields(*this, *piece);
-        piece->itemManager = itemManager;
-        piece->isClickable = false;
-        piece->HastutorialRun = false;
-        if (GameObject* child = o.firstChild()) {
-          Image& cooked = imageOn(*child);
-          if (const std::string* sprite = pictures::entry(imagesTransforamtion, 1, who(*this)))
-            cooked.setSprite(*sprite);
-          cooked.setNativeSize();
-          fireLook(child, true);
-        } else {
-          platform::log(who(*this) + ": no first child to show the cooked picture on");
-        }
-        Image& raw = imageOn(o);
-        if (const std::string* sprite = pictures::entry(imagesTransforamtion, 0, who(*this)))
-          raw.setSprite(*sprite);
-        raw.setNativeSize();
-        o.setLocalScale(0.7f);
-        fireLook(&o, true);
-      });
-  itemClone = &copy;
-  setPrice();
-  manager->assignMeatToStove(piece);
+  tray_pieces::sendRawToStove(
+      *this, itemManager.get(),
+      [&](GameObject& o) -> CookingItem* {
+        Table1_CookingItem* made = addPieceOfSameKind(o);
+        made->itemManager = itemManager;
+        return made;
+      },
+      true);
 }
 
 Table1_CookingItem* Table1_CookingItem::addPieceOfSameKind(GameObject& object) const {
@@ -141,19 +47,7 @@ Table1_CookingItem* Table1_CookingItem::addPieceOfSameKind(GameObject& object) c
 
 void Table1_CookingItem::upgradeRawTray(std::string_view levelKey, std::string_view ingredient,
                                         bool gate) {
-  const std::string name = who(*this);
-  upgradeNumber = storedLevel(levelKey);
-  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, name + " tray");
-  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, name + " on a plate");
-  const std::vector<std::string>& states = upgradeNumber == 2   ? upgraded2Images
-                                           : upgradeNumber == 1 ? Upgraded1Images
-                                                                : Upgraded0mages;
-  for (size_t i = 0; i < states.size(); ++i) {
-    if (i < imagesTransforamtion.size())
-      imagesTransforamtion[i] = states[i];
-    else
-      imagesTransforamtion.push_back(states[i]);
-  }
+  tray_pieces::pickLevelPictures(*this, levelKey);
   setPrice();
   nameOfItem = std::string(ingredient);
   if (gate) DoActiveItems();
@@ -198,22 +92,11 @@ void Table1_AdOns::onTap() {
 }
 
 Table1_AdOns* Table1_AdOns::copyForPlates(std::string_view what) {
-  if (!itemManager) {
-    // A copy that cannot travel would stay beside the tray for good.
-    platform::log(who(*this) + ": no item manager, no " + std::string(what) + " made");
-    return nullptr;
-  }
-  GameObject* tray = gameObject();
   Table1_AdOns* adOn = nullptr;
-  object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
+  tray_pieces::adOnCopy(*this, itemManager.get(), what, [&](GameObject& o) -> Item* {
     adOn = addAdOnOfSameKind(o);
-    copyItemFields(*this, *adOn);
     adOn->itemManager = itemManager;
-    adOn->isClickable = false;
-    Image& picture = imageOn(o);
-    picture.setSprite(itemInPlateImage);
-    picture.setNativeSize();
-    picture.setRaycastTarget(false);
+    return adOn;
   });
   return adOn;
 }
@@ -224,12 +107,8 @@ Table1_AdOns* Table1_AdOns::addAdOnOfSameKind(GameObject& object) const {
 
 void Table1_AdOns::upgradeAdOn(std::string_view levelKey, const StoredInt GameEconomy::*price,
                                std::string_view ingredient) {
-  const std::string name = who(*this);
   DoActiveItems();
-  const int level = storedLevel(levelKey);
-  upgradeNumber = level;
-  pictures::pick(itemInPlateImage, itemUpgradeInPlate, level, name + " on a plate");
-  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, level, name + " tray");
+  tray_pieces::pickAdOnPictures(*this, levelKey);
   priceOfItem = storedPrice(price, priceOfItem, *this);
   nameOfItem = std::string(ingredient);
 }

@@ -7,10 +7,12 @@
 #include "data/game_economy.h"
 #include "data/products_game.h"
 #include "kitchen/picture_lists.h"
+#include "kitchen/plate_helpers.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
 #include "kitchen/tapping_items.h"
+#include "kitchen/tray_pieces.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -18,26 +20,11 @@
 #include "restaurants/burger_steak/table1_items.h"
 
 using platform::GameObject;
-using platform::Image;
 using platform::Ref;
 using stations::closeTutorialHint;
 using stations::storedLevel;
 using stations::who;
 namespace pictures = picture_lists;
-
-namespace {
-
-void noTaps(GameObject* object) {
-  if (Image* image = pictures::imageOf(object)) image->setRaycastTarget(false);
-}
-
-void noFireLook(GameObject* object) {
-  if (!object) return;
-  if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(stations::kFireLook, false);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- Table1_Plate
 
@@ -47,76 +34,19 @@ void Table1_Plate::findId() {
 }
 
 void Table1_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
-  auto* piece = pieceAs<CookingItem>(item);
-  if (!piece) {
-    platform::log(who(*this) +
-                  (item ? ": the main item is no cooking item" : ": the main item is gone"));
-    return;
-  }
-  services::SoundManager::get().itemTapSound(1);
-  piece->doFreeStove();
-  orderNames.push_back(nameOfItem);
-  isMainItemPlaced = true;
-
-  GameObject* object = piece->gameObject();
-  GameObject* child = object->firstChild();
-  if (GameObject* place = positionOfItems.get()) {
-    object->setPosition(place->position());
-    if (child) child->setPosition(place->position());
-  }
-  noTaps(object);
-  noTaps(child);
-  if (Image* onPlate = pictures::imageOf(child)) {
-    onPlate->setSprite(piece->itemInPlateImage);
-    onPlate->setNativeSize();
-  }
-  if (GameObject* items = parentOfItems.get()) {
-    object->setParent(items);
-    object->setSiblingIndex(1);
-  } else {
-    platform::log(who(*this) + ": no parentOfItems for the main item");
-  }
-  object->setLocalScale(1);
-  noFireLook(object);
-  noFireLook(child);
-  scalePlate(item);
+  tray_pieces::layOnPlate(*this, item, stations::kFireLook, true);
 }
 
 void Table1_Plate::serveOrder() {
-  if (!isMainItemPlaced) return;
-  if (PlateManager* manager = plateManager.get()) {
-    manager->clickedOnPlate(this);
-    return;
-  }
-  platform::log(who(*this) + ": no plate manager, not served");
+  stations::serveThroughManager(*this, plateManager.get());
 }
 
 void Table1_Plate::increaseDoubleTapCounter() {
-  doubleTap += 1;
-  if (doubleTap > 1) {
-    PlateManager* manager = plateManager.get();
-    const GameEconomy* economy = GameEconomy::instance;
-    if (manager) {
-      services::SoundManager::get().trashSound(1);
-      // The plate takes taps again when it is freed.
-      noTaps(gameObject());
-      manager->trashItem(this);
-      if (economy) manager->itemIsInBin(economy->binStatusNumber);
-    } else {
-      // Without the manager nothing would bring the plate back: keep it as it is.
-      platform::log(who(*this) + ": no plate manager, not thrown away");
-    }
-  }
-  stopDoubleTapCoroutine();
-  startDoubleTapCoroutine();  // only while the plate is shown
+  stations::countUnmatchedTap(*this, plateManager.get());
 }
 
 void Table1_Plate::unlockByCount(std::string_view countKey, std::string_view ownId) {
-  if (platform::prefs().getInt(countKey, 0) >= unlockedNumber) {
-    isLocked = false;
-    if (GameObject* parent = gameObject()->parent()) parent->setActive(true);
-  }
-  nameOfItem = std::string(ownId);
+  stations::unlockPlateByCount(*this, countKey, ownId);
 }
 
 template <class T>
