@@ -15,6 +15,7 @@
 #include "progression/map_scenes.h"
 #include "restaurants/burger_steak/table0_upgrades.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
+#include "restaurants/mexican_seafood/table2_upgrades.h"
 
 namespace map_offers {
 
@@ -70,12 +71,37 @@ inline void addSteakOffers(OfferShelf& shelf) {
   cakeMaker.upgradedCakeImages = perStep("cakeMakerCake");
 }
 
+// The Mexican restaurant's window: its sixteen offers.
+inline void addMexicanOffers(OfferShelf& shelf) {
+  shelf.add<Table2TacoUpgrade>("Taco");
+  shelf.add<Table2MixSaladUpgrade>("Mix Salad");
+  shelf.add<Table2FriedBeansUpgrade>("Fried Beans");
+  shelf.add<Table2RanchaVeggieSaladUpgrade>("Ranch Salad");
+  shelf.add<Table2GuacamoleUpgrade>("Guacamole");
+  shelf.add<Table2BBQUpgrade>("BBQ");
+  shelf.add<Table2BBQ_VegetablesUpgrade>("Vegetables");
+  shelf.add<Table2TacoStoveUpgrade>("Taco Stove");
+  shelf.add<Table2BBQStoveUpgrade>("Grill Stove");
+  shelf.add<Table2TacoPlateUpgrade>("Taco Plates");
+  shelf.add<Table2BBQPlateUpgrade>("BBQ Plates");
+  shelf.add<Table2VegetablesPlateUpgrade>("Vegetable Holders");
+  auto& elote = shelf.add<Table2EloteUpgrade>("Elote Price", "Elote");
+  auto& juice = shelf.add<Table2OrangejuiceUpgrade>("Juice Price", "Orange Juice");
+  auto& eloteMaker = shelf.add<Table2EloteMakerUpgrade>("Elote Machine");
+  eloteMaker.table2EloteUpgrade = &elote;
+  eloteMaker.upgradedEloteImages = perStep("eloteServing");
+  auto& juicer = shelf.add<Table2OrangeJuiceMakerUpgrade>("Juicer");
+  juicer.table2OrangejuiceUpgrade = &juice;
+  juicer.upgradedJuiceGlassImages = perStep("orangeJuiceServing");
+}
+
 }  // namespace map_offers
 
 inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
   registerLevelMapOffers(0, map_offers::addBurgerOffers);
   registerLevelMapOffers(1, map_offers::addSteakOffers);
-  // Restaurants 2 to 5 and the event map's summer restaurant (101): register theirs here once
+  registerLevelMapOffers(2, map_offers::addMexicanOffers);
+  // Restaurants 3 to 5 and the event map's summer restaurant (101): register theirs here once
   // their offer classes exist.
   engine.registerScene(std::string(kLevelsUpgradesSceneName),
                        [](platform::Engine& e) { buildLevelsUpgradesScene(e); });

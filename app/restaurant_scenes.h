@@ -9,6 +9,7 @@
 #include "restaurants/burger_steak/table0_scene.h"
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_scene.h"
+#include "restaurants/mexican_seafood/table2_scene.h"
 
 inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions& options) {
   registerTable0Kinds();
@@ -31,6 +32,10 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable1Scene(e);
     addLevelBoostsPanel(e);
   });
+  engine.registerScene(std::string(kTable2SceneName), [](platform::Engine& e) {
+    buildTable2Scene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -40,6 +45,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kTable0SceneName);
     case 1:
       return std::string(kTable1SceneName);
+    case 2:
+      return std::string(kTable2SceneName);
     default:
       return {};
   }

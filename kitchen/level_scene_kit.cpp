@@ -91,7 +91,7 @@ void LevelSceneKit::wireManagers() {
   table_->dustbin = bin;
 }
 
-void LevelSceneKit::buildCounter() {
+void LevelSceneKit::buildCounterWith(const std::function<Customer*(GameObject&)>& addCustomer) {
   const LevelSceneValues::Counter& v = values_.counter;
   GameObject& exit = object("Exit", nullptr, v.exit);
   GameObject& waiting = object("WaitingPoint", nullptr, v.waitingPoint);
@@ -105,7 +105,7 @@ void LevelSceneKit::buildCounter() {
   }
   for (int i = 0; i < v.customerFigures; ++i) {
     GameObject& o = object("Customer " + std::to_string(i), nullptr, v.waitingPoint);
-    auto* c = o.addComponent<Customer>();
+    Customer* c = addCustomer(o);
     c->customerManager = customers_;
     c->positionsOfCustomer = {&exit, &waiting};
     c->isMan = i % 2 == 1;

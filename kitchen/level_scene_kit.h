@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kitchen/customer.h"
 #include "kitchen/holders.h"
 #include "kitchen/kitchen_fwd.h"
 #include "kitchen/maker.h"
@@ -159,7 +160,12 @@ class LevelSceneKit {
     holders_ = object("HolderManager", nullptr).addComponent<Holders>();
     wireManagers();
   }
-  void buildCounter();
+  // The counter and its customers, of class C: the kitchen's Customer unless the restaurant has
+  // its own.
+  template <class C = Customer>
+  void buildCounter() {
+    buildCounterWith([](platform::GameObject& o) -> Customer* { return o.addComponent<C>(); });
+  }
   void buildInterface();
   void buildResult();
   void buildRescueItems();
@@ -217,6 +223,7 @@ class LevelSceneKit {
 
  private:
   void wireManagers();
+  void buildCounterWith(const std::function<Customer*(platform::GameObject&)>& addCustomer);
   void buildDialogButtons(const std::vector<platform::GameObject*>& dialogs);
   void wireTutorial(Tutorial& tutorial, platform::GameObject& o);
   void wireTray(Item& item, const TrayValues& v);

@@ -48,7 +48,7 @@ inline platform::Image* imageOf(platform::GameObject* object) {
   return object ? object->getComponent<platform::Image>() : nullptr;
 }
 
-// "Table1_Steak on 'Steak Tray'": how the log names a component.
+// "Table2_Taco on 'Taco Tray'": how the log names a component.
 inline std::string describe(std::string_view className, const platform::Component& c) {
   return std::string(className) + " on '" + (c.gameObject() ? c.gameObject()->name() : "") + "'";
 }

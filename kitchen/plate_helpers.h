@@ -9,11 +9,37 @@
 #include "kitchen/services.h"
 #include "kitchen/serving.h"
 #include "kitchen/station_helpers.h"
+#include "kitchen/tapping_items.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 
 namespace stations {
+
+// The first steps of a cooked main item going onto the plate: the tap sound, its stove freed, the
+// plate's own id first in orderNames and the main item placed, the piece and its first child at
+// positionOfItems, the piece taking no taps. Returns the piece, or null (logged) when `item` is
+// gone or no cooking item.
+inline CookingItem* takeMainItem(Plate& plate, const platform::Ref<KitchenPiece>& item) {
+  auto* piece = pieceAs<CookingItem>(item);
+  if (!piece) {
+    platform::log(who(plate) +
+                  (item ? ": the main item is no cooking item" : ": the main item is gone"));
+    return nullptr;
+  }
+  services::SoundManager::get().itemTapSound(1);
+  piece->doFreeStove();
+  plate.orderNames.push_back(plate.nameOfItem);
+  plate.isMainItemPlaced = true;
+  platform::GameObject* object = piece->gameObject();
+  platform::GameObject* child = object->firstChild();
+  if (platform::GameObject* place = plate.positionOfItems.get()) {
+    object->setPosition(place->position());
+    if (child) child->setPosition(place->position());
+  }
+  if (auto* image = object->getComponent<platform::Image>()) image->setRaycastTarget(false);
+  return piece;
+}
 
 // Offers the plate to the customers (through its manager) once the main item lies on it.
 inline void serveThroughManager(Plate& plate, PlateManager* manager) {

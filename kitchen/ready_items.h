@@ -1,5 +1,5 @@
 #pragma once
-// The machine runs and ready items the burger and steak restaurants have in common.
+// The machine runs and ready items every restaurant's machines have in common.
 //
 // A machine run shows its ring, and at its end copies of the machine's product (its template) are
 // dressed as served products and handed to the maker manager, which sends each to a holder. A
@@ -106,7 +106,14 @@ inline void handOut(Maker& maker, ReadyToServeItems& copy) {
   maker.engine().destroy(copy.gameObject());
 }
 
-// orderNames = {ingredient} and the order id the recipe book of restaurant 0 or 1 gives it.
+// orderNames = {ingredient} and the order id the restaurant's recipe lookup gives it.
+inline void nameItem(ReadyToServeItems& item, std::string_view ingredient, RecipeLookup lookup) {
+  item.orderNames = {std::string(ingredient)};
+  item.idOfProduct = recipeId(item.orderNames, lookup, ProductsGame::kGarbage,
+                              "No recipe book: a ready item stays unnamed");
+}
+
+// The same with the recipe book of restaurant 0 or 1.
 inline void nameItem(ReadyToServeItems& item, std::string_view ingredient, bool restaurant0) {
   item.orderNames = {std::string(ingredient)};
   item.idOfProduct =

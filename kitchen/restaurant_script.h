@@ -1,5 +1,5 @@
 #pragma once
-// The step runner of the burger and steak restaurants' kitchen tutorials.
+// The step runner of every restaurant's kitchen tutorial.
 //
 // A restaurant's step table lists, per step id (a dish's order id or a click id): the highest
 // stored "LevelNumber" the step runs at (its cap), the tutorial objects it makes tappable, and its

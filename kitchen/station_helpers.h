@@ -29,7 +29,7 @@ inline int storedLevel(std::string_view key) {
   return platform::prefs().getInt(key, 0);
 }
 
-// "Table1_Steak on 'Steak Tray'": how the log names a component.
+// "Table2_Taco on 'Taco Tray'": how the log names a component.
 inline std::string who(const platform::Component& c) {
   return picture_lists::describe(c.typeName(), c);
 }
@@ -47,18 +47,46 @@ inline int storedPrice(KitchenValue price, int fallback, const platform::Compone
   return fallback;
 }
 
+// A restaurant's lookup in the recipe book (ProductsGame::findIdsOfTable2 and the like).
+using RecipeLookup = std::string (ProductsGame::*)(const std::vector<std::string>&) const;
+
+// The order id `lookup` gives `ingredients`; without a book, `fallback` and `noBook` in the log.
+inline std::string recipeId(const std::vector<std::string>& ingredients, RecipeLookup lookup,
+                            std::string_view fallback, const std::string& noBook) {
+  if (const ProductsGame* book = ProductsGame::instance) return (book->*lookup)(ingredients);
+  platform::log(noBook);
+  return std::string(fallback);
+}
+
 // The order id the recipe book of restaurant 0 or 1 gives `ingredients`; without a book, the
 // restaurant's fallback id and `noBook` in the log.
 inline std::string recipeId(const std::vector<std::string>& ingredients, bool restaurant0,
                             const std::string& noBook) {
-  if (const ProductsGame* book = ProductsGame::instance)
-    return restaurant0 ? book->findIdsOfTable1New(ingredients) : book->findIdsOfTable1(ingredients);
-  platform::log(noBook);
-  return std::string(restaurant0 ? ProductsGame::kRestaurant0Fallback : ProductsGame::kGarbage);
+  return restaurant0 ? recipeId(ingredients, &ProductsGame::findIdsOfTable1New,
+                                ProductsGame::kRestaurant0Fallback, noBook)
+                     : recipeId(ingredients, &ProductsGame::findIdsOfTable1, ProductsGame::kGarbage,
+                                noBook);
 }
 
 inline void closeTutorialHint() {
   if (Tutorial* tutorial = Tutorial::instance.get()) tutorial->offTutorial();
+}
+
+// A piece's first tap closes the tutorial hint; later taps leave it.
+inline void closeHintOnFirstTap(CookingItem& item) {
+  if (item.HastutorialRun) return;
+  item.HastutorialRun = true;
+  closeTutorialHint();
+}
+
+// A cooked piece tapped: the hint closes (unless the piece's first tap did), and the piece goes to
+// the plates through `manager` (it stays on its stove when no plate of its kind is free).
+inline void cookedToPlates(CookingItem& item, ItemManager* manager) {
+  if (!item.HastutorialRun) closeTutorialHint();
+  if (manager)
+    manager->placeMeatInPlate(&item);
+  else
+    platform::log(who(item) + ": no item manager, piece left");
 }
 
 // The hint closes only once the tutorial step behind `flag` has been shown (the flag is 1).

@@ -14,10 +14,12 @@
 //   Table00_Stove_New    yes      yes          stored one-shot mark       0.5            native
 //
 // and, the same for all three, the points the later kitchens set otherwise: the piece settles
-// under the stove itself with the ring brought to the front, the ring pops to 0.3 then 0.7 and
+// under the stove itself, the ring is brought to the front, the ring pops to 0.3 then 0.7 and
 // fills after the pops, a burn is reported to the stove manager, and the piece arrives with the
-// grilling sound (a pot boils instead). (The no-burn booster stops
-// every variant.) The stored mark is the stove object's name +
+// grilling sound (a pot boils instead). (The no-burn booster stops every variant.) Restaurant 2's
+// stoves (Table2_Stove) have the drop-in, the stored mark, the cooked sound at 0.5 and the burnt
+// size kept; their piece settles under positionOfItem, the ring pops to 0.8, and the cooked piece's
+// own picture takes taps again (cookedTakesTaps). The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
 // clears it and that piece never burns; every cook end overwrites isTutorialLevel with it.
 //
@@ -45,9 +47,8 @@
 
 namespace stove_chain {
 
-// Where a settled piece lies: under the stove (the ring is then brought in front of it), under
-// the stove's positionOfItem, or under the object the stove base names with pieceParent() (a pot's
-// content, say).
+// Where a settled piece lies: under the stove, under the stove's positionOfItem, or under the
+// object the stove base names with pieceParent() (a pot's content, say).
 enum class PieceParent { Stove, ItemPlace, StovesOwn };
 
 struct Variant {
@@ -57,11 +58,13 @@ struct Variant {
   float cookedVolume;    // the "cooked" effect
   bool burntNativeSize;  // the burnt picture takes its native size
   PieceParent parent = PieceParent::Stove;
+  bool ringToFront = true;    // the ring is brought in front of the settled piece
   float ringFirstPop = 0.3f;  // the ring's two pops when cooking starts, 0.2 s each
   float ringSecondPop = 0.7f;
-  bool fillAfterPops = true;  // the ring fills after its pops, or beside them
-  bool reportsBurn = true;    // a burn is reported to the stove manager (the side target)
-  bool boils = false;         // the piece arrives with the boiling sound (a pot), not the grill's
+  bool fillAfterPops = true;     // the ring fills after its pops, or beside them
+  bool reportsBurn = true;       // a burn is reported to the stove manager (the side target)
+  bool cookedTakesTaps = false;  // the cooked piece's own picture takes taps again
+  bool boils = false;  // the piece arrives with the boiling sound (a pot), not the grill's
 };
 
 inline constexpr Variant kWithDropIn{
@@ -205,7 +208,7 @@ class Chain {
     }
     platform::GameObject* piece = item->gameObject();
     piece->setParent(pieceParent(stove));
-    if constexpr (V.parent == PieceParent::Stove) {
+    if constexpr (V.ringToFront) {
       if (platform::GameObject* ring = stove.timer.get()) ring->setAsLastSibling();
     }
     ringPictures(stove, kCooking);
@@ -330,6 +333,9 @@ class Chain {
     S* s = holding(self, held);
     if (!s) return;
     item->isCooked = true;
+    if constexpr (V.cookedTakesTaps) {
+      if (platform::Image* own = pictureOf(item->gameObject())) own->setRaycastTarget(true);
+    }
     if (auto* animator = item->gameObject()->getComponent<platform::SpriteAnimator>())
       animator->play();
 

@@ -7,6 +7,7 @@
 #include "data/game_economy.h"
 #include "kitchen/object_copies.h"
 #include "kitchen/picture_lists.h"
+#include "kitchen/plate_helpers.h"
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
 #include "platform/log.h"
@@ -104,19 +105,12 @@ void pickAdOnPictures(Item& tray, std::string_view levelKey) {
 void tapCookingItem(CookingItem& item, ItemManager* manager, const std::function<void()>& sendRaw) {
   platform::Ref<GameObject> self(item.gameObject());
   if (item.isClickable && !item.isCooked && !item.isBurnt) {
-    if (!item.HastutorialRun) {
-      item.HastutorialRun = true;
-      stations::closeTutorialHint();
-    }
+    stations::closeHintOnFirstTap(item);
     self->setLocalScale(1);
     if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
     sendRaw();
   } else if (item.isCooked) {
-    if (!item.HastutorialRun) stations::closeTutorialHint();
-    if (manager)
-      manager->placeMeatInPlate(&item);
-    else
-      platform::log(who(item) + ": no item manager, piece left");
+    stations::cookedToPlates(item, manager);
   } else if (item.isBurnt) {
     throwBurntAway(item, manager);
   }
@@ -159,24 +153,10 @@ Item* adOnCopy(const Item& tray, const ItemManager* manager, std::string_view wh
 
 void layOnPlate(Plate& plate, platform::Ref<KitchenPiece> item, std::string_view look,
                 bool childTakesNoTaps) {
-  auto* piece = pieceAs<CookingItem>(item);
-  if (!piece) {
-    platform::log(who(plate) +
-                  (item ? ": the main item is no cooking item" : ": the main item is gone"));
-    return;
-  }
-  services::SoundManager::get().itemTapSound(1);
-  piece->doFreeStove();
-  plate.orderNames.push_back(plate.nameOfItem);
-  plate.isMainItemPlaced = true;
-
+  CookingItem* piece = stations::takeMainItem(plate, item);
+  if (!piece) return;
   GameObject* object = piece->gameObject();
   GameObject* child = object->firstChild();
-  if (GameObject* place = plate.positionOfItems.get()) {
-    object->setPosition(place->position());
-    if (child) child->setPosition(place->position());
-  }
-  if (Image* own = pictures::imageOf(object)) own->setRaycastTarget(false);
   Image* onPlate = pictures::imageOf(child);
   if (onPlate && childTakesNoTaps) onPlate->setRaycastTarget(false);
   if (onPlate) {

@@ -59,10 +59,11 @@ void throwBurntAway(CookingItem& piece, ItemManager* manager);
 Item* adOnCopy(const Item& tray, const ItemManager* manager, std::string_view what,
                const std::function<Item*(platform::GameObject&)>& add);
 
-// A cooked piece laid on `plate`: tap sound; its stove is freed; the plate's id goes first into
-// orderNames; the piece moves to positionOfItems, takes no taps (nor its cooked picture, with
-// `childTakesNoTaps`), shows its plate picture on its first child, lies second under
-// parentOfItems at scale 1 with `look` off on both; then scalePlate.
+// A cooked piece laid on `plate`: stations::takeMainItem (the tap sound, its stove freed, the
+// plate's id first in orderNames, the piece at positionOfItems taking no taps); then, with
+// `childTakesNoTaps`, its cooked picture takes no taps either; that picture shows the plate
+// picture, the piece lies second under parentOfItems at scale 1 with `look` off on both; then
+// scalePlate.
 void layOnPlate(Plate& plate, platform::Ref<KitchenPiece> item, std::string_view look,
                 bool childTakesNoTaps);
 

@@ -1,7 +1,8 @@
 #pragma once
 // TicketManager: the event ticket pass of a scene (one per scene; the map's panel or the level's
-// counter). Only what the kitchen uses is here: the arrival effect of a served plate's ticket and
-// the give-up warning's ticket lines. Reached by the kitchen through services::TicketManager.
+// counter). Only what the kitchen uses is here: the arrival effect of a served plate's ticket, the
+// give-up warning's ticket lines and the ticket picture. Reached by the kitchen through
+// services::TicketManager.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,13 +1,44 @@
-// level_check: checks the design table and the two level assets, printing one line per fault.
-// Exit status 0 when everything is sound, 1 when something is at fault, 2 on bad arguments.
+// level_check: checks the design table and the two level assets, printing one line per fault,
+// then which restaurants were checked against their built scenes and which against the design
+// table only. Exit status 0 when everything is sound, 1 when something is at fault, 2 on bad
+// arguments.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/level_data.h"
+#include "restaurants/burger_steak/table0_kinds.h"
+#include "restaurants/burger_steak/table0_scene.h"
+#include "restaurants/burger_steak/table1_kinds.h"
+#include "restaurants/burger_steak/table1_scene.h"
+#include "restaurants/mexican_seafood/table2_scene.h"
 #include "tools/level_check.h"
+#include "tools/scene_facts.h"
 #include "tools/tool_args.h"
+
+namespace {
+
+// The scene builder of every restaurant that has one; a restaurant comes in here with its scene.
+const std::vector<levels::SceneBuilder>& sceneBuilders() {
+  static const std::vector<levels::SceneBuilder> builders = {
+      {0,
+       [](platform::Engine& e) {
+         registerTable0Kinds();
+         buildTable0Scene(e);
+       }},
+      {1,
+       [](platform::Engine& e) {
+         registerTable1Kinds();
+         buildTable1Scene(e);
+       }},
+      {2, buildTable2Scene},
+  };
+  return builders;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const auto args = levels::parseTableAndFolder(
@@ -19,7 +50,7 @@ int main(int argc, char** argv) {
   try {
     const levels::LevelTable table = levels::loadLevelTable(tablePath);
     std::vector<levels::LevelFault> faults = levels::checkLevelTable(table, tablePath);
-    const levels::TableFacts facts(table);
+    const levels::BuiltSceneFacts facts(table, sceneBuilders());
     for (const levels::MapDesign& map : table.maps) {
       const std::string path = assetDir + "/" + map.asset + ".json";
       std::ifstream in(path, std::ios::binary);
@@ -35,6 +66,7 @@ int main(int argc, char** argv) {
       }
     }
     for (const levels::LevelFault& f : faults) std::cout << f.text() << "\n";
+    for (const std::string& line : facts.sourceLines()) std::cout << line << "\n";
     std::cout << (faults.empty() ? "level data sound" : std::to_string(faults.size()) + " faults")
               << "\n";
     return faults.empty() ? 0 : 1;

@@ -1,5 +1,5 @@
 #pragma once
-// What the small test kitchens of the burger and steak restaurants share: a world on virtual time
+// What the small test kitchens of the restaurants share: a world on virtual time
 // (the engine, the singletons the stations read, a tutorial and a level run that note what they
 // are told, and a player's taps), and the parts a kitchen is built from, wired as the scene
 // builders wire them. Each kitchen keeps its own layout and the values of its restaurant.

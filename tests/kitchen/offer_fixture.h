@@ -1,7 +1,7 @@
 #pragma once
 // A small map scene for the restaurants' upgrade offers: offer buttons laid out as the map lays
 // them out, the map screen's purchase (the coins go first, then the offer is told), and checks
-// shared by the burger and steak offer tests.
+// shared by the restaurants' offer tests.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -311,9 +311,10 @@ inline void expectRecommendation(const Recommendation& c) {
 // level (`pictures`), its link to the price offer (`link`) and its current picture (`current`).
 template <class Machine, class Coins>
 void expectReskin(std::vector<std::string> Machine::*pictures, platform::Ref<Coins> Machine::*link,
-                  std::string Machine::*current, const std::string& coinsStep1Price) {
+                  std::string Machine::*current, const std::string& coinsStep1Price,
+                  int levelOpeningBoth = 30) {
   MapScene scene;
-  MapScene::setLevel(30);
+  MapScene::setLevel(levelOpeningBoth);
   MapScene::setCoins(5000);
   OfferButton coins = scene.add<Coins>();
   OfferButton machineButton = scene.add<Machine>([&](Machine& m) {

@@ -30,6 +30,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "tools/level_check.h"
+#include "tools/scene_facts.h"
 
 namespace restaurant_scene {
 
@@ -188,17 +189,8 @@ class SceneTest : public ::testing::Test {
   }
 };
 
-// The first level an unlock entry shows at, whatever kind of station it is.
-inline std::optional<int> shownFrom(const platform::GameObject& o) {
-  if (auto* item = o.getComponent<TappingItems>()) return item->unlockAtLevel;
-  if (auto* machine = o.getComponent<Maker>()) return machine->unlockAtLevel;
-  if (auto* product = o.getComponent<OrderServingScript>()) return product->unlockLevelNo;
-  return std::nullopt;
-}
-
-// What the built scene says of restaurant `gpNumber` (its tutorial level, its unlock-item tutorial
-// levels and the level each unlock entry shows at), then `change`; every other restaurant comes
-// from the design table.
+// What the built scene says of restaurant `gpNumber` (levels::factsOfScene), then `change`; every
+// other restaurant comes from the design table.
 class SceneFacts : public levels::SceneFactsSource {
  public:
   SceneFacts(const levels::LevelTable& table, const Table& scene, int gpNumber,
@@ -208,12 +200,7 @@ class SceneFacts : public levels::SceneFactsSource {
   std::optional<levels::RestaurantFacts> facts(int gpNumber) const override {
     std::optional<levels::RestaurantFacts> f = fromTable_.facts(gpNumber);
     if (!f || gpNumber != gpNumber_) return f;
-    f->tutorialLevel = scene_.tutorialLevel;
-    f->unlockItemTutorialLevels = scene_.unlockItemTutorialLevels;
-    f->unlockItemLevels.assign(scene_.unlockItemsbyLevel.size(), std::nullopt);
-    for (size_t u = 0; u < scene_.unlockItemsbyLevel.size(); ++u)
-      if (const platform::GameObject* o = scene_.unlockItemsbyLevel[u].get())
-        f->unlockItemLevels[u] = shownFrom(*o);
+    *f = levels::factsOfScene(scene_, *f);
     if (change_) change_(*f);
     return f;
   }
@@ -242,6 +229,7 @@ class LevelDataTest : public ::testing::Test {
     build(engine);
     scene = findComponent<Level>(engine);
     ASSERT_NE(scene, nullptr);
+    engine.runFrame();  // the level start: every tray names its ingredient
   }
   void TearDown() override { platform::installPrefs(nullptr); }
 

@@ -90,6 +90,7 @@ constexpr stove_chain::Variant kPot{
     .cookedVolume = 1,
     .burntNativeSize = false,
     .parent = PieceParent::StovesOwn,
+    .ringToFront = false,
 };
 
 enum class Lies { OnStove, AtItemPlace, InPot };
@@ -160,8 +161,10 @@ TYPED_TEST(StoveChainTest, APieceCooksAndBurnsOnTheVariantsOwnPoints) {
   const double cookStarts = this->engine.time();
   EXPECT_NEAR(cookStarts - tapAt, (V.dropIn ? 0.3 : 0) + 0.2, 2 * kFrame);
   EXPECT_EQ(this->piece->gameObject()->parent(), this->expectedParent());
-  if (TypeParam::lies == Lies::OnStove) {
+  if (V.ringToFront) {
     EXPECT_EQ(this->stove->gameObject()->lastChild(), this->ring()) << "the ring in front";
+  } else {
+    EXPECT_NE(this->stove->gameObject()->lastChild(), this->ring()) << "the ring stays put";
   }
 
   this->runUntil(cookStarts + 0.2);
