@@ -102,7 +102,7 @@ void ReadyToServeItemHolder::placeItemOnPosition(platform::Ref<KitchenPiece> ite
     p->gameObject()->setParent(holder->gameObject());
     p->gameObject()->setLocalScale(1);
     holder->itemInHolder = p;
-    if (holder->isAutoServeOn) {
+    if (holder->isAutoServeOn && holder->servesOnArrival) {
       // A product made before the booster came on does not carry it yet.
       if (!p->isAutoServeOn) p->autoServePowerUpisActive();
       p->serveOrderAuto();

@@ -61,6 +61,9 @@ class ReadyToServeItemHolder : public platform::Component, public platform::Desc
   bool isFree = false;
   bool isLocked = false;
   bool isAutoServeOn = false;
+  // Under the auto-serve booster an arriving product offers itself at once; a kitchen whose
+  // products wait for their toppings first turns this off.
+  bool servesOnArrival = true;
   platform::Ref<ReadyToServeItems> itemInHolder;  // set when the product has arrived
 
   // ---- Virtual operations.

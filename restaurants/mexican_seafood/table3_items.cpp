@@ -169,14 +169,28 @@ Table3_CookingItem* Table3_Octopus::addPieceOfSameKind(GameObject& object) const
 // ---------------------------------------------------------------- Table3_AdOns
 
 void Table3_AdOns::onTap() {
-  if (!isClickable) return;
+  if (Table3_AdOns* adOn = tapCopy("add-on")) itemManager->placeItemInPlate(adOn);
+}
+
+void Table3_AdOns::sendTopping(void (Table3_ItemManager::*route)(Ref<KitchenPiece>)) {
+  Table3_AdOns* topping = tapCopy("topping");
+  if (!topping) return;
+  if (auto* items = dynamic_cast<Table3_ItemManager*>(itemManager.get())) {
+    (items->*route)(topping);
+    return;
+  }
+  platform::log(who(*this) + ": the item manager passes on no toppings, topping destroyed");
+  engine().destroy(topping->gameObject());
+}
+
+Table3_AdOns* Table3_AdOns::tapCopy(std::string_view what) {
+  if (!isClickable) return nullptr;
   closeTutorialHint();
   services::SoundManager::get().itemTapSound(1);
   playClip(gameObject(), "Click Item");
-  Table3_AdOns* adOn = copyForTap("add-on");
-  if (!adOn) return;
-  setPrice();
-  itemManager->placeItemInPlate(adOn);
+  Table3_AdOns* adOn = copyForTap(what);
+  if (adOn) setPrice();
+  return adOn;
 }
 
 Table3_AdOns* Table3_AdOns::copyForTap(std::string_view what) {

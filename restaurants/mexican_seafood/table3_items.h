@@ -23,6 +23,8 @@
 #include "kitchen/tapping_items.h"
 #include "platform/object.h"
 
+class Table3_ItemManager;
+
 class Table3_CookingItem : public CookingItem {
  public:
   // ---- Designer values.
@@ -90,8 +92,16 @@ class Table3_AdOns : public AdOns {
   virtual Table3_AdOns* addAdOnOfSameKind(platform::GameObject& object) const = 0;
   // The copy a tap sends on; null (logged) without an item manager.
   Table3_AdOns* copyForTap(std::string_view what);
+  // A topping tray's tap: as an add-on's, but the copy goes to `route` of the item manager.
+  void sendTopping(void (Table3_ItemManager::*route)(platform::Ref<KitchenPiece>));
+
   // Gate, then the level under `levelKey`, its pictures, the stored `price` and id `ingredient`.
   void upgradeAdOn(std::string_view levelKey, KitchenValue price, std::string_view ingredient);
+
+ private:
+  // While tappable: the hint closes, the tap sound and "Click Item" play, and the copy is made
+  // with the tray's price refreshed; null otherwise.
+  Table3_AdOns* tapCopy(std::string_view what);
 };
 
 // An add-on whose copies are of its own class Self.

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "restaurants/mexican_seafood/table3_items.h"
+#include "restaurants/mexican_seafood/table3_level.h"
 
 using platform::GameObject;
 using platform::Ref;
@@ -54,17 +55,6 @@ constexpr int kCrabTutorialLevel = 56;
 // The octopus stoves open on a bought count only once the first level here is behind the player.
 constexpr int kOctopusStoveAfterLevel = 56;
 
-int playedLevel() {
-  return GameEconomy::instance ? GameEconomy::instance->levelNumber : 0;
-}
-
-void sendStep(int level, const std::vector<std::pair<int, const char*>>& steps) {
-  Tutorial* tutorial = Tutorial::instance.get();
-  if (!tutorial) return;
-  for (const auto& [onLevel, id] : steps)
-    if (onLevel == level) tutorial->sendIDForTutorial(id);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- Table3_Stove
@@ -90,11 +80,11 @@ void Table3_CrabStove::GetItemImplementationAfterDrop() {
 void Table3_CrabStove::setTimes() {
   stove_chain::readTimes(*this, &Economy3::TIMER_OF_COOKING_TABLE_3_CRAB_STOVE,
                          &Economy3::TIMER_OF_BURNING_TABLE_3_CRAB_STOVE, 0);
-  isTutorialLevel = playedLevel() == kCrabTutorialLevel;
+  isTutorialLevel = table3::playedLevel() == kCrabTutorialLevel;
 }
 
 void Table3_CrabStove::playTutorial() {
-  sendStep(playedLevel(), {{56, "T3_A1"}, {63, "T3_A2"}, {70, "T3_A3"}});
+  table3::sendStep({{56, "T3_A1"}, {63, "T3_A2"}, {70, "T3_A3"}});
 }
 
 void Table3_CrabStove::doFreeStoves() {
@@ -136,10 +126,10 @@ void Table3_OctopusStove::upgradeItems() {
 
 void Table3_OctopusStove::playTutorial() {
   if (unlockedNumber != 0) return;
-  const int level = playedLevel();
+  const int level = table3::playedLevel();
   if (level == 58 && platform::prefs().getInt(GameConstants::table3OctopusClickToturial, 0) != 1)
     return;
-  sendStep(level, {{58, "T3_B1"}, {68, "T3_B2"}, {78, "T3_B3"}});
+  table3::sendStep({{58, "T3_B1"}, {68, "T3_B2"}, {78, "T3_B3"}});
 }
 
 // ---------------------------------------------------------------- Table3_StoveManager

@@ -21,6 +21,7 @@
 #include "restaurants/mexican_seafood/table3_plates.h"
 #include "restaurants/mexican_seafood/table3_stoves.h"
 #include "tests/kitchen/kitchen_fixture.h"
+#include "tests/restaurants/mexican_seafood/table3_world.h"
 
 using kitchen_fixture::imageOf;
 using kitchen_fixture::kFrame;
@@ -31,8 +32,6 @@ using platform::Image;
 using platform::Ref;
 
 namespace {
-
-using RecordingTable = kitchen_fixture::RecordingTable<Table3>;
 
 constexpr int kFirstLevel = 56;
 // A played level past the crab tutorial, where crabs burn and the octopus shows.
@@ -120,26 +119,9 @@ class Table3Line : public kitchen_fixture::KitchenParts {
   }
 };
 
-class Table3LineTest : public ::testing::Test, public kitchen_fixture::KitchenWorld {
+class Table3LineTest : public Table3World<Table3Line> {
  protected:
-  RecordingTable* table = nullptr;
-  std::unique_ptr<Table3Line> k;
-
-  void SetUp() override {
-    platform::clearLogHistory();
-    engine.beginBuild();
-    addSingletons();
-    economy->levelNumber = kLaterLevel;
-    economy->gpNumber = 3;
-    table = addLevelRun<RecordingTable>();
-    engine.endBuild();
-    k = std::make_unique<Table3Line>(engine, table);
-  }
-
-  void start() {
-    table->UpgradeAllItems();
-    engine.runFrame();
-  }
+  Table3LineTest() : Table3World(kLaterLevel) {}
 
   template <class T = CookingItem>
   static T* pieceOf(CookingItem* tray) {
