@@ -45,6 +45,8 @@ constexpr int kSkewerHoldersAfterLevel = 54;
 constexpr double kCupEmptySeconds = 0.01;
 // The flip-book runs this many passes over a making time.
 constexpr int kFlipBookPasses = 3;
+constexpr double kBoatFirstDelay = 3;
+constexpr double kBoatCrossSeconds = 18;
 
 // The machine is shown from its level on and reads its level, picture and copies per run.
 int upgradeMachine(Maker& maker, std::string_view levelKey) {
@@ -250,6 +252,206 @@ void Table3_Skewer::playTutorial() {
   table3::sendStep({{64, "T3_D2"}, {72, "T3_D3"}, {76, "T3_D4"}});
 }
 
+// ---------------------------------------------------------------- Table3_Juice
+
+void Table3_Juice::upgradeItem() {
+  stations::dressByLevel(*this, storedLevel(C::upgradeTable3Juicer), nullptr);
+  findId();
+}
+
+void Table3_Juice::findId() {
+  orderNames = {std::string(C::table3Juice)};
+  Table3_Product::findId();
+  priceOfServingItem = Economy3::PRICE_OF_TABLE_3_JUICE.get();
+}
+
+void Table3_Juice::onTap() {
+  stations::closeHintOnFlag(C::table3DrinkToturial);
+  OrderServingScript::onTap();
+}
+
+void Table3_Juice::onServingAction() {
+  Ref<Maker> juicer = maker;
+  Table3_Product::onServingAction();
+  if (Maker* m = juicer.get()) m->startMaker();
+}
+
+// ---------------------------------------------------------------- Table3_Juicer
+
+void Table3_Juicer::start() {
+  startByItself();
+}
+
+platform::ParticleSystem* Table3_Juicer::pouring() const {
+  if (unlockNumber < 0 || size_t(unlockNumber) >= juiceParitcle.size()) return nullptr;
+  return juiceParitcle[size_t(unlockNumber)].get();
+}
+
+void Table3_Juicer::startMaker() {
+  if (isWorking || isLocked) return;
+  auto* glass = readyToServeItem.get();
+  if (!glass) {
+    platform::log(who(*this) + ": no display glass, nothing made");
+    return;
+  }
+  setTime();
+  isWorking = true;
+  const double seconds = timeToMake;
+  stations::runRing(*this, 0.8f, 0.7f, seconds);
+  if (platform::ParticleSystem* p = pouring()) p->play();
+  Ref<Table3_Juicer> self(this);
+  Ref<ReadyToServeItems> display(glass);
+  auto done = [self, display] {
+    Table3_Juicer* m = self.get();
+    ReadyToServeItems* g = display.get();
+    if (!m || !g) return;
+    services::SoundManager::get().fryingCompleteSound(1);
+    for (int i = 0; i < m->copiesToMake; ++i) {
+      Table3_Juice* copy = nullptr;
+      GameObject* source = g->gameObject();
+      object_copies::copyObjectTree(*source, m->gameObject(), source->position(),
+                                    [&](GameObject& o) {
+                                      copy = o.addComponent<Table3_Juice>();
+                                      stations::copyServingFields(*g, *copy, *source, o);
+                                      if (auto* juice = dynamic_cast<Table3_Juice*>(g))
+                                        copy->table = juice->table;
+                                    });
+      stations::dressServedCopy(*copy);
+      stations::handOut(*m, *copy);
+    }
+    m->isWorking = false;
+    if (platform::ParticleSystem* p = m->pouring()) p->stop();
+    if (Image* fill = pictures::imageOf(g->gameObject()->firstChild())) fill->setFillAmount(0);
+  };
+  if (Image* fill = pictures::imageOf(glass->gameObject()->firstChild())) {
+    fill->setFillAmount(0);
+    platform::fillTo(fill, 1, seconds).onComplete(done);
+  } else {
+    stations::waitOn(engine().tweens(), gameObject(), seconds).onComplete(done);
+  }
+}
+
+void Table3_Juicer::upgradeItem() {
+  unlockNumber = storedLevel(C::upgradeTable3Juicer);
+  pictures::show(pictures::imageOf(gameObject()), upgradeImage, unlockNumber, who(*this));
+  copiesToMake = unlockNumber + 1;
+  if (ReadyToServeItems* glass = readyToServeItem.get()) glass->upgradeItem();
+  if (pictures::show(fillingImage.get(), fillingSprites, unlockNumber, who(*this) + " filling"))
+    fillingImage->setNativeSize();
+  if (pictures::show(frontImages.get(), frontSprites, unlockNumber, who(*this) + " front"))
+    frontImages->setNativeSize();
+  if (platform::ParticleSystem* p = pouring()) p->gameObject()->setActive(true);
+}
+
+void Table3_Juicer::setTime() {
+  if (instantMaking) {
+    timeToMake = 0;
+    return;
+  }
+  services::SoundManager::get().juiceMakingSound(1);
+  timeToMake = Economy3::TIMER_OF_TABLE_3_JUICER.get();
+}
+
+// ---------------------------------------------------------------- Table3_Steamer
+
+void Table3_Steamer::onTap() {
+  if (!isClickable || isWorking) return;
+  services::SoundManager::get().itemTapSound(1);
+  startMaker();
+}
+
+void Table3_Steamer::startMaker() {
+  // The steamer's tutorial send of another restaurant's level is left out: this steamer stands
+  // only in this restaurant, whose levels start at 56.
+  if (isWorking || isLocked) return;
+  CookingItem* display = chicken.get();
+  if (!display) {
+    platform::log(who(*this) + ": no display product, nothing made");
+    return;
+  }
+  setTime();
+  display->gameObject()->setActive(false);
+  isWorking = true;
+  if (Image* own = pictures::imageOf(gameObject())) own->setSprite(closedSprite);
+  const double seconds = timeToMake;
+  stations::runRing(*this, 0.8f, 0.7f, seconds);
+  Ref<Table3_Steamer> self(this);
+  engine().tweens().scale(gameObject(), 1.0f, seconds).onComplete([self] {
+    Table3_Steamer* m = self.get();
+    CookingItem* product = m ? m->chicken.get() : nullptr;
+    if (!product) return;
+    services::SoundManager::get().fryingCompleteSound(1);
+    if (Image* own = pictures::imageOf(m->gameObject())) own->setSprite(m->openSprite);
+    const int level = storedLevel(C::UpgradeTable3_OctopusSalad);
+    for (int i = 0; i < m->copiesToMake; ++i) {
+      GameObject* source = product->gameObject();
+      CookingItem* copy = nullptr;
+      object_copies::copyObjectTree(*source, m->gameObject(), source->position(),
+                                    [&](GameObject& o) {
+                                      copy = o.addComponent<CookingItem>();
+                                      stations::copyCookingFields(*product, *copy);
+                                    });
+      GameObject* o = copy->gameObject();
+      if (Image* picture = pictures::imageOf(o)) {
+        pictures::show(picture, copy->itemUpgradeRaw, level, who(*m) + " product");
+        picture->setNativeSize();
+        picture->setRaycastTarget(true);
+      }
+      if (GameObject* inside = o->firstChild()) inside->setActive(false);
+      o->setActive(true);
+      o->setLocalScale(0.5f);
+      if (MakerManager* makers = m->makerManager.get())
+        makers->sendReadyToServeItemOnPosition(copy);
+      else
+        m->engine().destroy(o);
+    }
+    m->isWorking = false;
+    product->gameObject()->setActive(true);
+  });
+}
+
+void Table3_Steamer::upgradeItem() {
+  DoActiveItems();
+  unlockNumber = storedLevel(C::upgradeTable3ChickenSteamer);
+  pictures::show(pictures::imageOf(gameObject()), upgradeImage, unlockNumber, who(*this));
+  pictures::pick(openSprite, upgradeImage, unlockNumber, who(*this) + " open");
+  pictures::pick(closedSprite, closeSprite, unlockNumber, who(*this) + " closed");
+  copiesToMake = unlockNumber + 1;
+  if (CookingItem* display = chicken.get()) display->upgradeItems();
+}
+
+void Table3_Steamer::setTime() {
+  if (instantMaking) {
+    timeToMake = 0;
+    return;
+  }
+  services::SoundManager::get().steamerSound(1);
+  timeToMake = Economy3::TIMER_OF_TABLE_3_CHICKEN_STEAMER.get();
+}
+
+// ---------------------------------------------------------------- Table3Animation
+
+void Table3Animation::start() {
+  if (!boat) boat = gameObject();
+  const Vec3 from = boat->position();
+  Ref<Table3Animation> self(this);
+  stations::waitOn(engine().tweens(), boat.get(), kBoatFirstDelay).onComplete([self, from] {
+    if (Table3Animation* a = self.get()) a->cross(from);
+  });
+}
+
+void Table3Animation::cross(Vec3 from) {
+  GameObject* b = boat.get();
+  if (!b) return;
+  b->setPosition(from);
+  Vec3 to = from;
+  to.x = boatXValue;
+  Ref<Table3Animation> self(this);
+  engine().tweens().move(b, to, kBoatCrossSeconds).onComplete([self, from] {
+    if (Table3Animation* a = self.get()) a->cross(from);
+  });
+}
+
 // ---------------------------------------------------------------- Table3_Ice_Cream_Maker
 
 void Table3_Ice_Cream_Maker::onTap() {
@@ -397,13 +599,55 @@ void Table3_Skewer_Maker::setTime() {
 
 // ---------------------------------------------------------------- holders
 
-void Table3_ReadyToServeItemHolder::takeProduct(Ref<KitchenPiece> item, int price) {
+void Table3_ReadyToServeItemHolder::takeProduct(Ref<KitchenPiece> item, int price,
+                                                bool servesOnArrival_) {
   if (auto* product = pieceAs<Table3_Product>(item)) {
     product->readyToserveItemHolder = this;
     product->priceOfServingItem = price;
   }
-  servesOnArrival = false;  // a cup or skewer waits for its toppings
+  servesOnArrival = servesOnArrival_;
   ReadyToServeItemHolder::placeItemOnPosition(item);
+}
+
+void Table3_JuiceHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
+  takeProduct(item, Economy3::PRICE_OF_TABLE_3_JUICE.get(), true);
+}
+
+void Table3_JuiceHolder::upgradeHolders() {
+  stations::openByStoredLevel(*this, C::upgradeTable3Juicer);
+}
+
+void Table3_ChickenHolder::upgradeHolders() {
+  const int level = storedLevel(C::upgradeTable3ChickenSteamer);
+  unlockNumber = level;
+  if (pictures::show(pictures::imageOf(gameObject()), upgradedSprite, level, who(*this)))
+    pictures::imageOf(gameObject())->setNativeSize();
+  pictures::show(onion.get(), onionImages, level, who(*this) + " onion");
+  const std::vector<Ref<GameObject>>* places = level == 0   ? &upgradePositions1
+                                               : level == 1 ? &upgradePositions2
+                                               : level == 2 ? &upgradePositions3
+                                                            : nullptr;
+  if (!places) {
+    platform::log(who(*this) + ": no places for level " + std::to_string(level));
+    return;
+  }
+  havingChicken.assign(size_t(level + 1), false);
+  positionOfItem = *places;
+}
+
+void Table3_ChickenHolder::releasePosition(int positionNumber) {
+  if (positionNumber >= 0 && size_t(positionNumber) < havingChicken.size())
+    havingChicken[size_t(positionNumber)] = false;
+}
+
+bool Table3_ChickenHolder::isAnyPositionFree() const {
+  return getFreePosition() < int(havingChicken.size());
+}
+
+int Table3_ChickenHolder::getFreePosition() const {
+  for (size_t i = 0; i < havingChicken.size(); ++i)
+    if (!havingChicken[i]) return int(i);
+  return int(havingChicken.size());
 }
 
 void Table3_Ice_Cream_CupHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
@@ -439,11 +683,13 @@ void Table3_ReadyToServeItemHolderManager::sendReadyToServeItemOnPosition(Ref<Ki
   if (!piece) return;
   const bool cup = piece->as<Table3_Ice_Cream>() != nullptr;
   const bool skewer = piece->as<Table3_Skewer>() != nullptr;
+  const bool juice = piece->as<Table3_Juice>() != nullptr;
   for (const Ref<ReadyToServeItemHolder>& ref : readyToServeHolder) {
     ReadyToServeItemHolder* holder = ref.get();
     if (!holder || !holder->isFree || holder->isLocked) continue;
     if ((cup && dynamic_cast<Table3_Ice_Cream_CupHolder*>(holder)) ||
-        (skewer && dynamic_cast<Table3_SkewerHolder*>(holder))) {
+        (skewer && dynamic_cast<Table3_SkewerHolder*>(holder)) ||
+        (juice && dynamic_cast<Table3_JuiceHolder*>(holder))) {
       holder->placeItemOnPosition(item);
       return;
     }

@@ -126,6 +126,28 @@ class Table3_Skewer : public Table3_Product, public SkewerAdOnHook {
   void addAt(platform::Ref<KitchenPiece> adOn, int layer);
 };
 
+// A juice glass: "TABLE3_JUICE" ("T3_E1") at the stored juice price. It has no double tap, and
+// under the booster it serves itself on arriving in its holder.
+class Table3_Juice : public Table3_Product {
+ public:
+  // Juicer level "UPGRADE_TABLE_3_JUICER_MACHINE_": serving and own pictures, then findId.
+  void upgradeItem() override;
+  // Content {"TABLE3_JUICE"}, its order id and the stored juice price.
+  void findId() override;
+  // Closes the hint once the juice hint has been shown, then the serving tap.
+  void onTap() override;
+  void autoServePowerUpisActive() override { ReadyToServeItems::autoServePowerUpisActive(); }
+  void increaseDoubleTapCounter() override {}
+  void serveOrderAuto() override { ReadyToServeItems::serveOrderAuto(); }
+  // Served: as every product, and the juicer starts its next run.
+  void onServingAction() override;
+
+  std::string_view typeName() const override { return "Table3_Juice"; }
+
+ protected:
+  const char* doubleTapWords() const override { return ""; }
+};
+
 // ---------------------------------------------------------------- machines
 
 class Table3_Ice_Cream_Maker : public Maker {
@@ -176,6 +198,69 @@ class Table3_Skewer_Maker : public Maker {
   std::string_view typeName() const override { return "Table3_Skewer_Maker"; }
 };
 
+// Runs by itself from the scene's start and again after every served juice; no tap starts it.
+// A run fills the display glass over the making time, then hands out (level + 1) glasses.
+class Table3_Juicer : public Maker {
+ public:
+  // ---- Designer values.
+  std::vector<platform::Ref<platform::ParticleSystem>> juiceParitcle;  // by juicer level
+  std::vector<std::string> fillingSprites;                             // by juicer level
+  platform::Ref<platform::Image> fillingImage;
+  platform::Ref<platform::Image> frontImages;
+  std::vector<std::string> frontSprites;  // by juicer level
+
+  void start() override;  // the first run (see Maker::startByItself)
+  // Nothing while working or locked; else the ring, the level's pouring and the glass filling.
+  void startMaker() override;
+  // Level "UPGRADE_TABLE_3_JUICER_MACHINE_": pictures, copies, display glass, pouring shown.
+  void upgradeItem() override;
+  void setTime();  // 0 under the instant booster, else the juice sound and the stored time
+
+  std::string_view typeName() const override { return "Table3_Juicer"; }
+
+ private:
+  platform::ParticleSystem* pouring() const;
+};
+
+// A steamer that makes copies of its display product. No holder takes them, so each is destroyed
+// as it is handed out; the shipped scene holds none.
+class Table3_Steamer : public Maker {
+ public:
+  // ---- Designer values.
+  std::vector<std::string> closeSprite;  // the closed lid, by steamer level
+  platform::Ref<CookingItem> chicken;    // the display product
+  // ---- Run state.
+  std::string closedSprite;
+  std::string openSprite;
+
+  void onTap() override;  // while tappable and idle: the tap sound, then startMaker
+  void autoServePowerUpisActive() override {}
+  // Idle and unlocked only: the lid closes and the steamer grows to 1 over the making time; then
+  // it opens and hands out its copies.
+  void startMaker() override;
+  // Gate, level "UPGRADE_TABLE_3_CHICKEN_STEAMER_", pictures, copies, display product.
+  void upgradeItem() override;
+  void setTime();
+
+  std::string_view typeName() const override { return "Table3_Steamer"; }
+};
+
+// The boat that crosses the scene: after 3 s it moves to boatXValue in 18 s, again and again from
+// where it started.
+class Table3Animation : public platform::Component {
+ public:
+  platform::Ref<platform::GameObject> boat;  // its own object when not set
+  float boatXValue = 0;
+  float animationDuration = 0;  // not read
+
+  void start() override;
+
+  std::string_view typeName() const override { return "Table3Animation"; }
+
+ private:
+  void cross(platform::Vec3 from);
+};
+
 // ---------------------------------------------------------------- holders
 
 class Table3_ReadyToServeItemHolder : public ReadyToServeItemHolder {
@@ -186,8 +271,9 @@ class Table3_ReadyToServeItemHolder : public ReadyToServeItemHolder {
   std::string_view typeName() const override { return "Table3_ReadyToServeItemHolder"; }
 
  protected:
-  // The product learns its holder and its `price`, then travels in (no auto-serve on arrival).
-  void takeProduct(platform::Ref<KitchenPiece> item, int price);
+  // The product learns its holder and its `price`, then travels in; it serves itself on arrival
+  // (under the booster) only with `servesOnArrival`.
+  void takeProduct(platform::Ref<KitchenPiece> item, int price, bool servesOnArrival = false);
 };
 
 class Table3_Ice_Cream_CupHolder : public Table3_ReadyToServeItemHolder {
@@ -214,6 +300,37 @@ class Table3_SkewerHolder : public Table3_ReadyToServeItemHolder {
   void upgradeHolders() override;
 
   std::string_view typeName() const override { return "Table3_SkewerHolder"; }
+};
+
+class Table3_JuiceHolder : public Table3_ReadyToServeItemHolder {
+ public:
+  void placeItemOnPosition(platform::Ref<KitchenPiece> item) override;
+  // Opens once the stored juicer level reaches unlockNumber.
+  void upgradeHolders() override;
+
+  std::string_view typeName() const override { return "Table3_JuiceHolder"; }
+};
+
+// The steamer's holder: up to three places by the steamer's level. Nothing is ever placed in it.
+class Table3_ChickenHolder : public Table3_ReadyToServeItemHolder {
+ public:
+  // ---- Designer values: the places of each steamer level, and its pictures by level.
+  std::vector<platform::Ref<platform::GameObject>> upgradePositions1;
+  std::vector<platform::Ref<platform::GameObject>> upgradePositions2;
+  std::vector<platform::Ref<platform::GameObject>> upgradePositions3;
+  std::vector<std::string> upgradedSprite;
+  std::vector<std::string> onionImages;
+  platform::Ref<platform::Image> onion;
+  // ---- Run state.
+  std::vector<bool> havingChicken;  // one per place: taken
+
+  // Steamer level: pictures, level + 1 free places and that level's place set.
+  void upgradeHolders() override;
+  void releasePosition(int positionNumber);
+  bool isAnyPositionFree() const;
+  int getFreePosition() const;  // the first free place, or the number of places
+
+  std::string_view typeName() const override { return "Table3_ChickenHolder"; }
 };
 
 class Table3_ReadyToServeItemHolderManager : public ReadyToServeItemHolderManager {

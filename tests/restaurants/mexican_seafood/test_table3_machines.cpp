@@ -53,6 +53,11 @@ class Table3Machines : public kitchen_fixture::KitchenParts {
   Table3_SkwerTomato* tomato = nullptr;
   Table3_SkewerCucumber* cucumber = nullptr;
   Table3_SkewrOnion* onion = nullptr;
+  Table3_Juicer* juicer = nullptr;
+  Table3_Juice* displayGlass = nullptr;
+  std::vector<Table3_JuiceHolder*> juiceHolders;
+  Table3_Steamer* steamer = nullptr;
+  Table3Animation* boat = nullptr;
 
   Table3Machines(Engine& e, Table* t) : engine(e), table(t) {
     registerTable3Kinds();
@@ -72,10 +77,15 @@ class Table3Machines : public kitchen_fixture::KitchenParts {
 
     buildIceCreamMaker();
     buildSkewerMaker();
+    buildJuicer();
+    buildSteamer();
+    boat = object("Boat", nullptr, {-500, 500}).addComponent<Table3Animation>();
+    boat->boatXValue = 500;
     for (int r = 0; r < 3; ++r) {
       cupHolders.push_back(holder<Table3_Ice_Cream_CupHolder>("Cup Holder", r, float(100 * r)));
       skewerHolders.push_back(
           holder<Table3_SkewerHolder>("Skewer Holder", r, float(400 + 100 * r)));
+      juiceHolders.push_back(holder<Table3_JuiceHolder>("Juice Holder", r, float(800 + 100 * r)));
     }
     biscuits = addAdOnTray<Table3_IceCream_Biscuits>(*itemManager, "Biscuits", -300, 66);
     cream = addAdOnTray<Table3_IceCream_Cream>(*itemManager, "Cream", -200, 74);
@@ -115,6 +125,35 @@ class Table3Machines : public kitchen_fixture::KitchenParts {
     displayCup->upgradeTableImages = levels("cupServing");
     displayCup->fillingSprite = levels("cupFill");
     iceCreamMaker->readyToServeItem = displayCup;
+  }
+
+  void buildJuicer() {
+    GameObject& o = object("Juicer", nullptr, {800, 300});
+    o.addComponent<Image>("juicer0");
+    juicer = o.addComponent<Table3_Juicer>();
+    addRing(*makerManager, *juicer, "juicer", o, 0);
+    juicer->upgradeImage = levels("juicer");
+    GameObject& glass = object("Glass", &o, {800, 300});
+    glass.addComponent<Image>("glassInMachine0");
+    object("Fill", &glass).addComponent<Image>();
+    displayGlass = glass.addComponent<Table3_Juice>();
+    displayGlass->table = table;
+    displayGlass->maker = juicer;
+    displayGlass->isClickable = true;
+    displayGlass->upgradeImages = levels("glassInMachine");
+    displayGlass->upgradeTableImages = levels("glassServing");
+    juicer->readyToServeItem = displayGlass;
+  }
+
+  void buildSteamer() {
+    GameObject& o = object("Steamer", nullptr, {1200, 300});
+    o.addComponent<Image>("steamer0");
+    steamer = o.addComponent<Table3_Steamer>();
+    addRing(*makerManager, *steamer, "steamer", o, 0);
+    steamer->upgradeImage = levels("steamerOpen");
+    steamer->closeSprite = levels("steamerClosed");
+    steamer->isClickable = true;
+    steamer->chicken = addRawTray<Table3_CookingItem>(*itemManager, "Chicken", 1200, 0);
   }
 
   void buildSkewerMaker() {
@@ -173,7 +212,9 @@ class Table3MachinesTest : public Table3World<Table3Machines> {
   size_t made(const char* what) const {
     size_t n = 0;
     for (auto* c : k->kitchen->getComponentsInChildren<Table3_Product>(true))
-      if (c != k->displayCup && c != k->displaySkewer && c->typeName() == what) ++n;
+      if (c != k->displayCup && c != k->displaySkewer && c != k->displayGlass &&
+          c->typeName() == what)
+        ++n;
     return n;
   }
 
@@ -329,6 +370,57 @@ TEST_F(Table3MachinesTest, TheFirstHoldersSendTheirLevelsSteps) {
   tutorial->sent.clear();
   run(k->skewerMaker);
   EXPECT_EQ(tutorial->sent, std::vector<std::string>{"T3_D1_Click"});
+}
+
+// ---------------------------------------------------------------- juicer, steamer, boat
+
+TEST_F(Table3MachinesTest, TheJuicerRunsByItselfAndAgainAfterEachServedJuice) {
+  store(GameConstants::upgradeTable3Juicer, 1);
+  start();
+  k->juiceHolders[1]->isLocked = true;  // one free juice holder for two glasses
+  EXPECT_TRUE(k->juicer->isWorking);    // no tap starts it
+  runFor(8.1 + 1);
+  std::vector<Table3_Juice*> glasses;
+  for (auto* h : k->juiceHolders)
+    if (auto* g = dynamic_cast<Table3_Juice*>(h->itemInHolder.get())) glasses.push_back(g);
+  ASSERT_EQ(glasses.size(), 1u);
+  EXPECT_EQ(made("Table3_Juice"), 1u);
+  EXPECT_EQ(glasses[0]->idOfProduct, "T3_E1");
+  EXPECT_EQ(glasses[0]->priceOfServingItem, 10);
+  EXPECT_FALSE(k->juicer->isWorking);
+  glasses[0]->onServingAction();  // a customer took it
+  EXPECT_TRUE(k->juicer->isWorking);
+  EXPECT_TRUE(k->juiceHolders[0]->isFree);
+}
+
+TEST_F(Table3MachinesTest, ALockedJuicerNeverRuns) {
+  k->juicer->isLocked = true;
+  start();
+  runFor(10);
+  EXPECT_FALSE(k->juicer->isWorking);
+  EXPECT_EQ(made("Table3_Juice"), 0u);
+}
+
+TEST_F(Table3MachinesTest, TheSteamersProductsFindNoHolder) {
+  start();
+  k->steamer->instantMaking = true;
+  tap(k->steamer);
+  runFor(1);
+  EXPECT_FALSE(k->steamer->isWorking);
+  EXPECT_EQ(imageOf(k->steamer)->sprite(), "steamerOpen0");
+  EXPECT_TRUE(k->steamer->chicken->gameObject()->activeSelf());
+  EXPECT_EQ(k->steamer->gameObject()->childCount(), 1u);  // its ring alone
+}
+
+TEST_F(Table3MachinesTest, TheBoatCrossesAgainAndAgainAfterAFirstWait) {
+  start();
+  GameObject* o = k->boat->gameObject();
+  runFor(3 - kFrame);
+  EXPECT_FLOAT_EQ(o->position().x, -500);
+  runFor(17.5);
+  EXPECT_GT(o->position().x, 400);  // nearly across
+  runFor(1.5);
+  EXPECT_LT(o->position().x, 0);  // crossing again from where it started
 }
 
 }  // namespace
