@@ -172,10 +172,11 @@ struct Steps {
 
 // Buys both steps of the offer with every offer open and plenty of coins, checking the button
 // before each step and the store after it, then the finished look.
-inline void expectBothSteps(const MakeOffer& makeOffer, const Steps& e, int levelWithoutSale) {
+inline void expectBothSteps(const MakeOffer& makeOffer, const Steps& e, int levelWithoutSale,
+                            int coins = 5000) {
   MapScene scene;
   MapScene::setLevel(levelWithoutSale);
-  MapScene::setCoins(5000);
+  MapScene::setCoins(coins);
   OfferButton b = makeOffer(scene);
   RestaurantOffer& offer = *b.offer;
   SCOPED_TRACE(offer.typeName());
@@ -312,10 +313,10 @@ inline void expectRecommendation(const Recommendation& c) {
 template <class Machine, class Coins>
 void expectReskin(std::vector<std::string> Machine::*pictures, platform::Ref<Coins> Machine::*link,
                   std::string Machine::*current, const std::string& coinsStep1Price,
-                  int levelOpeningBoth = 30) {
+                  int levelOpeningBoth = 30, int coinsHeld = 5000) {
   MapScene scene;
   MapScene::setLevel(levelOpeningBoth);
-  MapScene::setCoins(5000);
+  MapScene::setCoins(coinsHeld);
   OfferButton coins = scene.add<Coins>();
   OfferButton machineButton = scene.add<Machine>([&](Machine& m) {
     m.*pictures = {"product 0", "product 1", "product 2"};
