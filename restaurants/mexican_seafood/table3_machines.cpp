@@ -332,6 +332,9 @@ void Table3_Juicer::startMaker() {
 }
 
 void Table3_Juicer::upgradeItem() {
+  // The scene keeps the juicer locked until this set-up, so that its first run makes glasses of
+  // the stored level (see Maker::startByItself).
+  isLocked = false;
   unlockNumber = storedLevel(C::upgradeTable3Juicer);
   pictures::show(pictures::imageOf(gameObject()), upgradeImage, unlockNumber, who(*this));
   copiesToMake = unlockNumber + 1;
@@ -615,6 +618,7 @@ void Table3_JuiceHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 
 void Table3_JuiceHolder::upgradeHolders() {
   stations::openByStoredLevel(*this, C::upgradeTable3Juicer);
+  if (unlockNumber == 0) DoActiveItems();
 }
 
 void Table3_ChickenHolder::upgradeHolders() {
@@ -657,6 +661,7 @@ void Table3_Ice_Cream_CupHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 
 void Table3_Ice_Cream_CupHolder::upgradeHolders() {
   stations::openByStoredLevel(*this, C::upgradeTable3IceCreamMaker);
+  if (unlockNumber == 0) DoActiveItems();  // the first holder waits for its machine's level
 }
 
 void Table3_Ice_Cream_CupHolder::PlayTutorial() {
@@ -671,11 +676,15 @@ void Table3_SkewerHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
 }
 
 void Table3_SkewerHolder::upgradeHolders() {
+  // The first holder waits for its machine's level, whatever the bought count.
+  if (unlockNumber == 0) DoActiveItems();
   if (platform::prefs().getInt(C::unlockTable3SkewerPlates, 0) < unlockNumber) return;
   if (platform::prefs().getInt(C::levelNumber, 0) <= kSkewerHoldersAfterLevel) return;
   if (Image* picture = pictures::imageOf(gameObject())) picture->setEnabled(true);
+  const bool shown = gameObject()->activeSelf();
   ReadyToServeItemHolder::upgradeHolders();
-  if (GameObject* shown = ImagetoThereWhenPalteGone.get()) shown->setActive(true);
+  if (unlockNumber == 0) gameObject()->setActive(shown);
+  if (GameObject* plate = ImagetoThereWhenPalteGone.get()) plate->setActive(true);
 }
 
 void Table3_ReadyToServeItemHolderManager::sendReadyToServeItemOnPosition(Ref<KitchenPiece> item) {

@@ -120,6 +120,8 @@ void Table3_OctopusStove::setTimes() {
 }
 
 void Table3_OctopusStove::upgradeItems() {
+  // The first stove shows from the octopus level on.
+  if (unlockedNumber == 0) DoActiveItems();
   if (platform::prefs().getInt(GameConstants::levelNumber, 0) <= kOctopusStoveAfterLevel) return;
   stove_chain::unlockByCount(*this, GameConstants::unlockTable3OctopusStoves);
 }

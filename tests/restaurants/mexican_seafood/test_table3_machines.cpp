@@ -393,12 +393,14 @@ TEST_F(Table3MachinesTest, TheJuicerRunsByItselfAndAgainAfterEachServedJuice) {
   EXPECT_TRUE(k->juiceHolders[0]->isFree);
 }
 
-TEST_F(Table3MachinesTest, ALockedJuicerNeverRuns) {
-  k->juicer->isLocked = true;
+TEST_F(Table3MachinesTest, ALockedJuicerIsNotRestartedByAServe) {
   start();
-  runFor(10);
+  runFor(8.1 + 1);
+  auto* glass = dynamic_cast<Table3_Juice*>(k->juiceHolders[0]->itemInHolder.get());
+  ASSERT_NE(glass, nullptr);
+  k->juicer->isLocked = true;
+  glass->onServingAction();
   EXPECT_FALSE(k->juicer->isWorking);
-  EXPECT_EQ(made("Table3_Juice"), 0u);
 }
 
 TEST_F(Table3MachinesTest, TheSteamersProductsFindNoHolder) {
