@@ -14,6 +14,8 @@
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_scene.h"
 #include "restaurants/mexican_seafood/table2_scene.h"
+#include "restaurants/mexican_seafood/table3_kinds.h"
+#include "restaurants/mexican_seafood/table3_scene.h"
 #include "tools/level_check.h"
 #include "tools/scene_facts.h"
 #include "tools/tool_args.h"
@@ -34,6 +36,11 @@ const std::vector<levels::SceneBuilder>& sceneBuilders() {
          buildTable1Scene(e);
        }},
       {2, buildTable2Scene},
+      {3,
+       [](platform::Engine& e) {
+         registerTable3Kinds();
+         buildTable3Scene(e);
+       }},
   };
   return builders;
 }

@@ -28,11 +28,12 @@ namespace {
 // ---- Level controller.
 constexpr int kTutorialLevel = 56;  // the restaurant's first map level
 // The levels that bring a new item (their job 1 teaches its dish first), and the objects the
-// level data's unlock numbers 0 to 13 name, in that order.
+// level data's unlock numbers 0 to 13 name, in that order (the octopus's entry is its tray,
+// which shows with the octopus stove).
 const std::vector<int> kUnlockItemTutorialLevels = {58, 60, 61, 63, 64, 66, 68,
                                                     70, 72, 74, 76, 78, 80};
 constexpr std::array<const char*, 14> kUnlockItems = {
-    "Octopus Stove",      "Octopus Salad Tray", "Skewer Machine", "Ice Cream Machine",
+    "Octopus Tray",       "Octopus Salad Tray", "Skewer Machine", "Ice Cream Machine",
     "Lemon Sauce Tray",   "Tomato Tray",        "Biscuits Tray",  "Potato Tray",
     "Garlic Sauce Tray",  "Onion Tray",         "Cream Tray",     "Cucumber Tray",
     "Octopus Lemon Tray", "Cherry Tray"};
