@@ -102,10 +102,10 @@ void ReadyToServeItemHolder::placeItemOnPosition(platform::Ref<KitchenPiece> ite
     p->gameObject()->setParent(holder->gameObject());
     p->gameObject()->setLocalScale(1);
     holder->itemInHolder = p;
-    if (holder->isAutoServeOn && holder->servesOnArrival) {
+    if (holder->isAutoServeOn) {
       // A product made before the booster came on does not carry it yet.
       if (!p->isAutoServeOn) p->autoServePowerUpisActive();
-      p->serveOrderAuto();
+      if (holder->servesOnArrival) p->serveOrderAuto();
     }
   });
 }

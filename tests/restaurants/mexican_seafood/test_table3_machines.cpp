@@ -349,6 +349,19 @@ TEST_F(Table3MachinesTest, AutoServeWaitsForTheLastTopping) {
   EXPECT_EQ(cup->doubleTap, 1);  // offered; nobody wanted it
 }
 
+// Under the booster a cup arriving in its holder waits for its topping before it offers itself.
+TEST_F(Table3MachinesTest, UnderAutoServeACupWaitsInItsHolderForItsTopping) {
+  start();
+  k->holderManager->autoServePowerUpisActive();
+  run(k->iceCreamMaker);
+  Table3_Ice_Cream* cup = cups().at(0);
+  runFor(2);
+  EXPECT_EQ(cup->doubleTap, 0);  // not offered on arriving
+  tap(k->biscuits);
+  runFor(0.7);
+  EXPECT_EQ(cup->doubleTap, 1);  // offered after its topping; nobody wanted it
+}
+
 TEST_F(Table3MachinesTest, TwoUnwantedTapsThrowTheSkewerAwayAndFreeItsHolder) {
   start();
   run(k->skewerMaker);
