@@ -19,6 +19,7 @@
 #include "restaurants/burger_steak/table0_upgrades.h"
 #include "restaurants/burger_steak/table1_upgrades.h"
 #include "restaurants/mexican_seafood/table2_upgrades.h"
+#include "restaurants/mexican_seafood/table3_upgrades.h"
 
 namespace map_offers {
 
@@ -190,16 +191,51 @@ inline void addAsianOffers(OfferShelf& shelf) {
   slicer.upgradedLemonImages = perStep("lemonServing");
 }
 
+// The seafood restaurant's window: its 24 offers.
+inline void addSeafoodOffers(OfferShelf& shelf) {
+  shelf.add<UpgradeTable3_Crab>("Crab");
+  shelf.add<Table3_Crab_StoveUpgrade>("Crab Pot");
+  shelf.add<Table3_Crab_PlatesUpgrade>("Crab Plates");
+  shelf.add<Table3_LemonSauce_Upgrade>("Lemon Sauce");
+  shelf.add<Table3_GarlicSauceUpgrade>("Garlic Sauce");
+  shelf.add<Table3_Octopus_Upgrades>("Octopus");
+  shelf.add<Table3_Octopus_StoveUpgrade>("Octopus Stove");
+  shelf.add<Table3_Octopus_PlatesUpgrade>("Octopus Plates");
+  shelf.add<Table3_OctopusSalad_Upgrade>("Octopus Salad");
+  shelf.add<Table3_OctopusPotato_Upgrade>("Octopus Potato");
+  shelf.add<Table3_OctopusLemon_Upgrade>("Octopus Lemon");
+  shelf.add<Table3_Skewer_PlatesUpgrade>("Skewer Plates");
+  shelf.add<Table3_SkewerTomato_Upgrade>("Tomato");
+  shelf.add<Table3_SkewerOnion_Upgrade>("Onion");
+  shelf.add<Table3_SkewerCucumber_Upgrade>("Cucumber");
+  shelf.add<Table3_BiscuitsUpgrade>("Biscuits");
+  shelf.add<Table3_Cream_Upgrade>("Cream");
+  shelf.add<Table3_Cheery_Upgrade>("Cherry");
+  auto& skewer = shelf.add<Table3_Skewer_CoinsUpgrade>("Skewer Price", "Skewer");
+  auto& iceCream = shelf.add<Table3_Ice_Cream_CoinsUpgrade>("Ice Cream Price", "Ice Cream");
+  auto& glass = shelf.add<Table3_Glass_CoinsUpgrade>("Juice Price", "Juice");
+  auto& skewerMaker = shelf.add<Table3_SkewerMaker_Upgrade>("Skewer Machine");
+  skewerMaker.table_3_SkewerCoinsUpgrade = &skewer;
+  skewerMaker.upgradedSkewerImages = perStep("skewerServing");
+  auto& iceCreamMaker = shelf.add<Table3_Ice_Cream_MakerUpgrade>("Ice Cream Machine");
+  iceCreamMaker.iceCreamCoinsUpgrade = &iceCream;
+  iceCreamMaker.upgradedCuposImages = perStep("iceCreamServing");
+  auto& juicer = shelf.add<Table3_JuicerMachineUpgrade>("Juicer");
+  juicer.glassCoinsUpgrade = &glass;
+  juicer.upgradedGlassImages = perStep("juiceServing");
+  juicer.glassOrderboxSprites = perStep("juiceOrder");
+}
+
 }  // namespace map_offers
 
 inline void registerMapScenes(platform::Engine& engine, const GameOptions& /*options*/) {
   registerLevelMapOffers(0, map_offers::addBurgerOffers);
   registerLevelMapOffers(1, map_offers::addSteakOffers);
   registerLevelMapOffers(2, map_offers::addMexicanOffers);
+  registerLevelMapOffers(3, map_offers::addSeafoodOffers);
   registerLevelMapOffers(4, map_offers::addBakeryOffers);
   registerLevelMapOffers(5, map_offers::addAsianOffers);
   registerEventMapOffers(101, map_offers::addSummerOffers);
-  // Restaurant 3: register its offers here once its offer classes exist.
   engine.registerScene(std::string(kLevelsUpgradesSceneName),
                        [](platform::Engine& e) { buildLevelsUpgradesScene(e); });
   engine.registerScene(std::string(kEventMapSceneName),

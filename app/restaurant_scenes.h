@@ -14,11 +14,14 @@
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_scene.h"
 #include "restaurants/mexican_seafood/table2_scene.h"
+#include "restaurants/mexican_seafood/table3_kinds.h"
+#include "restaurants/mexican_seafood/table3_scene.h"
 
 inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions& options) {
   registerTable0Kinds();
   registerTable1Kinds();
   registerSummerKinds();
+  registerTable3Kinds();
   // "Table 0" holds the burger kitchen of the Table00 classes; `--burger-kitchen classic` builds
   // the same scene from the Table0 classes instead.
   // Every level scene also holds the booster panel, which spends the boosters chosen on the map
@@ -55,6 +58,11 @@ inline void registerRestaurantScenes(platform::Engine& engine, const GameOptions
     buildTable5Scene(e);
     addLevelBoostsPanel(e);
   });
+  // The seafood kitchen ships as a content pack: the map opens it only once the pack is there.
+  engine.registerScene(std::string(kTable3SceneName), [](platform::Engine& e) {
+    buildTable3Scene(e);
+    addLevelBoostsPanel(e);
+  });
 }
 
 // The scene of restaurant `gpNumber` (the level data's GP_NO); empty for one not built yet.
@@ -72,6 +80,8 @@ inline std::string restaurantSceneName(int gpNumber) {
       return std::string(kSummerSceneName);
     case 5:
       return std::string(kTable5SceneName);
+    case 3:
+      return std::string(kTable3SceneName);
     default:
       return {};
   }

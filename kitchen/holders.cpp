@@ -105,7 +105,7 @@ void ReadyToServeItemHolder::placeItemOnPosition(platform::Ref<KitchenPiece> ite
     if (holder->isAutoServeOn) {
       // A product made before the booster came on does not carry it yet.
       if (!p->isAutoServeOn) p->autoServePowerUpisActive();
-      p->serveOrderAuto();
+      if (holder->servesOnArrival) p->serveOrderAuto();
     }
   });
 }

@@ -63,6 +63,10 @@ class ReadyToServeItemHolder : public platform::Component, public platform::Desc
   // upgradeHolders has opened it: until then it takes nothing, locked or not.
   bool isOpened = false;
   bool isAutoServeOn = false;
+  // Under the auto-serve booster an arriving product takes the booster and offers itself at
+  // once; a kitchen whose products wait for their toppings first turns the offer off (they still
+  // take the booster and serve themselves after each topping).
+  bool servesOnArrival = true;
   platform::Ref<ReadyToServeItems> itemInHolder;  // set when the product has arrived
 
   // ---- Virtual operations.

@@ -15,11 +15,11 @@
 //
 // and, the same for all three, the points the later kitchens set otherwise: the piece settles
 // under the stove itself, the ring is brought to the front, the ring pops to 0.3 then 0.7 and
-// fills after the pops, and a burn is reported to the stove manager. (The no-burn booster stops
-// every variant.) Restaurant 2's stoves (Table2_Stove) have the drop-in, the stored mark, the
-// cooked sound at 0.5 and the burnt size kept; their piece settles under positionOfItem, the ring
-// pops to 0.8, and the cooked piece's own picture takes taps again (cookedTakesTaps).
-// The stored mark is the stove object's name +
+// fills after the pops, a burn is reported to the stove manager, and the piece arrives with the
+// grilling sound (a pot boils instead). (The no-burn booster stops every variant.) Restaurant 2's
+// stoves (Table2_Stove) have the drop-in, the stored mark, the cooked sound at 0.5 and the burnt
+// size kept; their piece settles under positionOfItem, the ring pops to 0.8, and the cooked piece's
+// own picture takes taps again (cookedTakesTaps). The stored mark is the stove object's name +
 // "PlayTutorial", stored as 1 by the level controller on a tutorial level: the first cook end
 // clears it and that piece never burns; every cook end overwrites isTutorialLevel with it.
 //
@@ -68,6 +68,7 @@ struct Variant {
   // The piece grows to 1.1 and shrinks to scaleOfItem before it cooks; without, it cooks the
   // moment it lies on the stove (a cup that fills in its machine).
   bool settles = true;
+  bool boils = false;  // the piece arrives with the boiling sound (a pot), not the grill's
 };
 
 inline constexpr Variant kWithDropIn{
@@ -252,7 +253,10 @@ class Chain {
       return nullptr;
     }
     stove.setTimes();
-    if constexpr (V.grillSound) services::SoundManager::get().grillingSound(1);
+    if constexpr (V.boils)
+      services::SoundManager::get().boilingSound(1);
+    else if constexpr (V.grillSound)
+      services::SoundManager::get().grillingSound(1);
     stove.itemOnStove = cooking;
     stove.isFree = false;
     cooking->occupiesStove = &stove;

@@ -17,6 +17,8 @@
 #include "restaurants/burger_steak/table1_kinds.h"
 #include "restaurants/burger_steak/table1_scene.h"
 #include "restaurants/mexican_seafood/table2_scene.h"
+#include "restaurants/mexican_seafood/table3_kinds.h"
+#include "restaurants/mexican_seafood/table3_scene.h"
 #include "tools/level_check.h"
 #include "tools/scene_facts.h"
 #include "tools/tool_args.h"
@@ -43,6 +45,11 @@ const std::vector<levels::SceneBuilder>& sceneBuilders() {
          buildSummerScene(e);
        }},
       {5, buildTable5Scene},
+      {3,
+       [](platform::Engine& e) {
+         registerTable3Kinds();
+         buildTable3Scene(e);
+       }},
   };
   return builders;
 }

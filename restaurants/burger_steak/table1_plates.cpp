@@ -12,6 +12,7 @@
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
 #include "kitchen/tapping_items.h"
+#include "kitchen/tray_pieces.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -19,7 +20,6 @@
 #include "restaurants/burger_steak/table1_items.h"
 
 using platform::GameObject;
-using platform::Image;
 using platform::Ref;
 using stations::closeTutorialHint;
 using stations::storedLevel;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "restaurants/burger_steak/table0_tutorial.h"
-#include "tests/restaurants/burger_steak/tutorial_fixture.h"
+#include "tests/kitchen/tutorial_fixture.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "restaurants/burger_steak/table1_plates.h"
 #include "restaurants/burger_steak/table1_stoves.h"
 #include "restaurants/burger_steak/table1_tutorial.h"
-#include "tests/restaurants/burger_steak/tutorial_fixture.h"
+#include "tests/kitchen/tutorial_fixture.h"
 
 using platform::GameObject;
 

@@ -1,8 +1,8 @@
 #pragma once
 // A small kitchen scene for the restaurants' tutorial scripts: the framework's bar and highlight
 // and a row of tutorial objects, each a picture that takes no taps until a step switches it on;
-// one call as a customer or a station sends it, and checks shared by the burger and steak
-// tutorial tests.
+// one call as a customer or a station sends it, and checks shared by the restaurants' tutorial
+// tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
