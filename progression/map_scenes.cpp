@@ -10,6 +10,7 @@
 #include "kitchen/cup_cake_handler.h"
 #include "kitchen/level_manager.h"
 #include "kitchen/rescue_items.h"
+#include "kitchen/services.h"
 #include "kitchen/tutorial.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -315,6 +316,7 @@ class Builder {
     ui_->textForCoins.emplace_back(count);
     ui_->gemsForShowOnBar.emplace_back(bar(hut, "Gems", "gemBar", kGemBarAt, &count));
     ui_->textForGems.emplace_back(count);
+    if (const auto& fill = services::debugPanelBuilder()) fill(hut);
 
     GameObject& keys = object("Keys", &hut, kKeysAt);
     keyIcon_ = &object("Icon", &keys, kKeysAt);
@@ -632,6 +634,7 @@ class Builder {
     GameObject& shop = dialog(shopBox, "Shop");
     ui_->shopDialogue = &shop;
     button(shop, "Close", [ui] { ui->clickOnCrossButtonOfShop(); });
+    if (const auto& fill = services::shopDialogBuilder()) fill(shop, *ui_);
     GameObject& freeGemsBox = container("FreeGemsBox");
     GameObject& freeGems = dialog(freeGemsBox, "Free Gems");
     ui_->freeGemPanel = &freeGems;
