@@ -324,7 +324,12 @@ void buildSingletonScene(Engine& e, const StartupSettings& settings) {
   persistent<FirebaseAbTesting>(e, "FirebaseAbTesting")->isDebugBuild =
       platform::device().debugBuild;
   persistent<FirebaseInitilization>(e, "FirebaseInitilization");
-  persistent<AddressableManager>(e, "AddressableManager");
+  // Downloaded content packs are kept in the save folder, beside the saved game.
+  if (!settings.saveDir.empty())
+    persistent<AddressableManager>(e, "AddressableManager")->cacheFolder =
+        settings.saveDir / "pack-cache";
+  else
+    persistent<AddressableManager>(e, "AddressableManager");
   persistent<AchievmentAndMissionHandler>(e, "AchievmentAndMissionHandler");
   persistent<LinkOpener>(e, "LinkOpener")->gameStorePageUrl =
       std::string(startup_settings::kGameStorePageUrl);
