@@ -18,6 +18,7 @@
 #include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
+#include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
 #include "progression/gift.h"
@@ -169,6 +170,11 @@ constexpr int kShortfallTexts = 7;
 
 // ---- Restaurants downloaded on demand: their download buttons and the key labels on their signs.
 constexpr std::array<const char*, 3> kDownloadScenes = {"Table 3", "Table 4", "Table 5"};
+// The level from which each download button shows: where the automatic download of its pack
+// begins, ten levels or more before the restaurant opens.
+constexpr int downloadButtonFrom(std::string_view scene) {
+  return scene == "Table 3" ? 45 : scene == "Table 4" ? 80 : 125;
+}
 
 // ---- Tutorial objects by the index the map's steps use: 0 and 1 the upgrade button, 2 and 3 the
 // burger restaurant's stove and plate offers, 4 the offer window's continue button, 5 and 6 the
@@ -791,7 +797,9 @@ class Builder {
       const std::string name = scene;
       b.addComponent<platform::Button>()->addListener(
           [ui, name, self] { ui->DownLoadAssetBundle(name, self); });
-      b.setActive(platform::prefs().getInt(std::string(C::addressables_Data) + name, 0) != 1);
+      auto* status = b.addComponent<DownLoadBtnStatus>();
+      status->sceneName = name;
+      status->levelNo = downloadButtonFrom(name);
     }
     button(
         map, "Coming Up Board", [ui] { ui->clickOnComingUpBoard(); }, pathPlace(40));
