@@ -338,6 +338,12 @@ inline DebugPanelBuilder& debugPanelBuilder() {
   return builder;
 }
 
+// Adds the returning-player download prompt under the map's canvas when it is due. Unset: none.
+inline DebugPanelBuilder& downloadPromptBuilder() {
+  static DebugPanelBuilder builder;
+  return builder;
+}
+
 // The remote-configuration object; only its debug switch is used here.
 class FirebaseAbTesting : public Service<FirebaseAbTesting> {
  public:

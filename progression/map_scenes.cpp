@@ -633,6 +633,8 @@ class Builder {
     button(keyConcept, "Close", [ui] { ui->CloseKeyConcept(); });
     keyConcept.setActive(false);
     ui_->keyConcept = &keyConcept;
+    if (const auto& prompt = services::downloadPromptBuilder(); prompt && !eventMap_)
+      prompt(*canvas_);
 
     // The shop and the free-gem offer that follows it, each in a container of its own (the
     // shop opens from dialogs whose container closes behind them).

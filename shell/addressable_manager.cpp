@@ -442,3 +442,57 @@ void AddressableManager::endRequest() {
   downloadTargetReach_Btn = false;
   downloadFromAsset_Btn = false;
 }
+
+// ================================================================ the returning-player prompt
+
+void ContinueToDownLoad::start() {
+  if (engine().isOnline()) {
+    gameObject()->setActive(false);
+    return;
+  }
+  if (platform::Text* t = titletxt.get()) {
+    oldTxt = t->text();
+    t->setText(title);
+  }
+}
+
+void ContinueToDownLoad::ContinueDownload() {
+  if (!engine().isOnline()) {
+    engine().showToast(std::string(kOfflineToast), 1);
+    return;
+  }
+  if (AddressableManager* m = AddressableManager::instance) m->DownLoadDataForOldPlayer();
+  gameObject()->setActive(false);
+  if (platform::Text* t = titletxt.get()) t->setText(oldTxt);
+}
+
+void CheckInternetConnection::start() {
+  engine().dontDestroyOnLoad(gameObject());
+}
+
+std::string CheckInternetConnection::GetHtmlFromUri(const std::string& resource) {
+  platform::log("CheckInternetConnection: no web request is made (" +
+                std::to_string(resource.size()) + " characters asked for)");
+  return {};
+}
+
+void buildDownloadPrompt(GameObject& parent) {
+  constexpr int kFirstReturningLevel = 36;
+  if (stored(GameConstants::levelNumber) < kFirstReturningLevel ||
+      stored(AddressableManager::kOldPlayerKey) == 1)
+    return;
+  GameObject& prompt = parent.engine().createObject("Download Prompt", &parent);
+  prompt.addComponent<platform::Image>("downloadPrompt");
+  prompt.addComponent<platform::Blocker>();
+  auto* continueTo = prompt.addComponent<ContinueToDownLoad>();
+  continueTo->titletxt = parent.engine()
+                             .createObject("Title", &prompt)
+                             .addComponent<platform::Text>("Download the restaurants you reached");
+  continueTo->title = "No internet connection";
+  platform::Ref<ContinueToDownLoad> c = continueTo;
+  GameObject& button = parent.engine().createObject("Continue", &prompt);
+  button.addComponent<platform::Image>("continueButton");
+  button.addComponent<platform::Button>()->addListener([c] {
+    if (ContinueToDownLoad* x = c.get()) x->ContinueDownload();
+  });
+}

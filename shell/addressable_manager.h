@@ -183,3 +183,34 @@ class AddressableSpriteLoader : public platform::Component {
   std::string_view typeName() const override { return "AddressableSpriteLoader"; }
   int spriteNo = 0;
 };
+
+// The returning-player prompt. Online it hides itself at once; offline it shows `title` in place
+// of its title text and stays, and its button (ContinueDownload) then starts the returning-player
+// download once the machine is online again.
+class ContinueToDownLoad : public platform::Component {
+ public:
+  static constexpr std::string_view kOfflineToast = "Please connect to Internet for continue";
+  void start() override;
+  void ContinueDownload();
+  std::string_view typeName() const override { return "ContinueToDownLoad"; }
+
+  // ---- designer values
+  platform::Ref<platform::Text> titletxt;
+  std::string title;  // the title while offline
+  std::string oldTxt;
+};
+
+// Web pages are never fetched: the game's own online checks use the engine's network state.
+class CheckInternetConnection : public platform::Component {
+ public:
+  void start() override;
+  void CheckInternet() {}
+  // Makes no request and answers an empty text.
+  std::string GetHtmlFromUri(const std::string& resource);
+  std::string_view typeName() const override { return "CheckInternetConnection"; }
+  bool isInternetAvailable = false;
+};
+
+// The returning-player prompt under `parent` (the map's canvas), made only for a player past the
+// first download range whose returning-player download has not finished.
+void buildDownloadPrompt(platform::GameObject& parent);

@@ -424,6 +424,7 @@ void buildLoadingScene(Engine& e) {
 void registerStartupScenes(Engine& engine, const StartupSettings& settings) {
   services::shopDialogBuilder() = buildShopDialog;
   services::debugPanelBuilder() = buildMapDebugPanel;
+  services::downloadPromptBuilder() = buildDownloadPrompt;
   engine.registerScene(std::string(kConsentGateSceneName), buildConsentGateScene);
   engine.registerScene(std::string(kSingletonSceneName),
                        [settings](Engine& e) { buildSingletonScene(e, settings); });

@@ -340,4 +340,39 @@ TEST_F(DownloadTest, AFailedReturningPlayerPackStopsTheChainWithTheToast) {
   EXPECT_EQ(store.getInt("OldPlayerDataDownloaded", 0), 1);
 }
 
+TEST_F(DownloadTest, TheReturningPlayerPromptWaitsOfflineAndStartsTheDownloadOnceOnline) {
+  store.setInt("LevelNumber", 60);
+  GameObject& canvas = engine.createObject("MapCanvas");
+  engine.setOnline(false);
+  buildDownloadPrompt(canvas);
+  GameObject* prompt = canvas.find("Download Prompt");
+  ASSERT_NE(prompt, nullptr);
+  engine.runFrame();
+  EXPECT_TRUE(prompt->activeSelf());
+  EXPECT_EQ(prompt->find("Title")->getComponent<Text>()->text(), "No internet connection");
+  platform::Button* go = prompt->find("Continue")->getComponent<platform::Button>();
+  go->onTap();
+  EXPECT_EQ(engine.toasts().back().text, ContinueToDownLoad::kOfflineToast);
+  EXPECT_FALSE(manager->MultiDownloadStart);
+  engine.setOnline(true);
+  go->onTap();
+  EXPECT_FALSE(prompt->activeSelf());
+  EXPECT_EQ(prompt->find("Title")->getComponent<Text>()->text(),
+            "Download the restaurants you reached");
+  engine.runFrames(20);
+  EXPECT_EQ(store.getInt("OldPlayerDataDownloaded", 0), 1);
+
+  // Online, a new prompt hides at once; once the download is done, none is made.
+  GameObject& other = engine.createObject("OtherCanvas");
+  buildDownloadPrompt(other);
+  EXPECT_EQ(other.find("Download Prompt"), nullptr);
+}
+
+TEST_F(DownloadTest, PackScenesAndNoOtherNamesHaveAPack) {
+  for (const char* scene : {"Table 3", "Table 4", "Table 5", "EventMap", "summerSeason"})
+    EXPECT_EQ(AddressableManager::Ref_Of_Addressable_Scene(scene), std::string(scene));
+  for (const char* other : {"", "Table 2", "event sprites", "../Table 3", "table_3"})
+    EXPECT_EQ(AddressableManager::Ref_Of_Addressable_Scene(other), std::nullopt) << other;
+}
+
 }  // namespace
