@@ -32,24 +32,22 @@ void DotweenCustomAnimation::onEnable() {
 }
 
 void DotweenCustomAnimation::ScaleUp() {
-  platform::Ref<DotweenCustomAnimation> self = this;
-  engine()
-      .tweens()
-      .scale(gameObject(), End_Scale, Anim_Duration)
-      .setEase(platform::Ease::Linear)
-      .onComplete([self] {
-        if (DotweenCustomAnimation* s = self.get()) s->ScaleDown();
-      });
+  scaleThen(End_Scale, Anim_Duration, &DotweenCustomAnimation::ScaleDown);
 }
 
 void DotweenCustomAnimation::ScaleDown() {
+  scaleThen(Start_Scale, delay, &DotweenCustomAnimation::ScaleUp);
+}
+
+void DotweenCustomAnimation::scaleThen(float to, float seconds,
+                                       void (DotweenCustomAnimation::*next)()) {
   platform::Ref<DotweenCustomAnimation> self = this;
   engine()
       .tweens()
-      .scale(gameObject(), Start_Scale, delay)
+      .scale(gameObject(), to, seconds)
       .setEase(platform::Ease::Linear)
-      .onComplete([self] {
-        if (DotweenCustomAnimation* s = self.get()) s->ScaleUp();
+      .onComplete([self, next] {
+        if (DotweenCustomAnimation* s = self.get()) (s->*next)();
       });
 }
 

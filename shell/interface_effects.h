@@ -39,6 +39,9 @@ class DotweenCustomAnimation : public platform::Component {
 
   static constexpr float kGrowSeconds = 0.35f;
   static constexpr float kMaxRandomDelay = 0.7f;
+
+ private:
+  void scaleThen(float to, float seconds, void (DotweenCustomAnimation::*next)());
 };
 
 class SantaSleighController : public platform::Component {
