@@ -60,7 +60,9 @@ constexpr double kJobLimit = 900;
 const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{37, 1},
      "three tacos and an elote in the first 20 s on one taco stove, before any coins for a second"},
-    {{39, 2}, "barbecues with vegetables on one grill stove, the vegetables cooked after the meat"},
+    {{39, 2},
+     "seven barbecues and three vegetables for seven customers on one grill stove, with the "
+     "coins of the taco stove spent"},
 };
 
 struct Restaurant {
@@ -244,7 +246,7 @@ std::string restaurantName(int number) {
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
-                                           Restaurant{2, 36, 55, 39}),
+                                           Restaurant{2, 36, 55, 38}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
