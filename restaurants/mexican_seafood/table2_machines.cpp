@@ -134,6 +134,30 @@ void Table2_VegetableHolder::placeItemOnPosition(Ref<KitchenPiece> item) {
   playTutorial();
 }
 
+bool Table2_VegetableHolder::describeOnScreen(platform::ScreenFacts& out) const {
+  ReadyToServeItemHolder::describeOnScreen(out);
+  // Its unlock opens it (upgradeHolders); no station's level opens it as it does the others.
+  if (isLocked) return true;
+  out.facts["state"] = "empty";
+  out.facts["free"] = isFree;
+  out.facts["item"] = "";
+  out.facts["dish"] = "";
+  out.line = "empty";
+  const GameObject* self = gameObject();
+  for (size_t i = 0; i < self->childCount(); ++i) {
+    const auto* vegetables = self->child(i)->getComponent<Table2_BBQ_Vegetables>();
+    if (!vegetables || !vegetables->isPlacedInHolder || vegetables->isDestroyed()) continue;
+    const std::string words = ProductsGame::ingredientWords(vegetables->nameOfItem);
+    out.facts["state"] = "ready";
+    out.facts["item"] = words;
+    out.facts["dish"] = "";
+    out.line = words + " ready";
+    out.tap = vegetables->gameObject();
+    break;
+  }
+  return true;
+}
+
 void Table2_VegetableHolder::upgradeHolders() {
   if (storedLevel(C::unlockTable2VegetablesPlates) < unlockNumber) return;
   isFree = true;

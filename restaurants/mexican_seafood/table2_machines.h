@@ -52,6 +52,9 @@ class Table2_VegetableHolder : public Table2_ReadyToServeItemHolder {
   void upgradeHolders() override;
   // "T2_B2" on level 39.
   void playTutorial();
+  // The vegetables waiting here are no ready item of the holder's own: the screen names them and
+  // their tap (which puts them on a barbecue plate) as it does a holder's ready item.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   std::string_view typeName() const override { return "Table2_VegetableHolder"; }
 };

@@ -85,6 +85,14 @@ std::filesystem::path launchFolder() {
 // ================================================================ GameLaunch
 
 GameLaunch::GameLaunch(platform::PrefStore& save, int level, int job) {
+  start(save, platform::PlayRequest{level, job});
+}
+
+GameLaunch::GameLaunch(platform::PrefStore& save) {
+  start(save, std::nullopt);
+}
+
+void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRequest> play) {
   // What a new launch of the application starts with.
   Tutorial::isTutorialCall = false;
   Tutorial::isTutorialCall2 = false;
@@ -92,7 +100,7 @@ GameLaunch::GameLaunch(platform::PrefStore& save, int level, int job) {
   engine_ = std::make_unique<platform::Engine>(&save);
   GameOptions options;
   options.saveDir = launchFolder();
-  options.play = platform::PlayRequest{level, job};
+  options.play = play;
   registerGameScenes(*engine_, options);
   if (!engine_->loadScene(firstSceneName(options))) {
     startError_ = "the first scene is not registered";
@@ -107,6 +115,81 @@ GameLaunch::~GameLaunch() {
   driver_.reset();
   if (engine_) engine_->quitApplication();
   engine_.reset();
+}
+
+// ================================================================ the upgrade shop
+
+namespace {
+
+// The map's dialogs and buttons, as a player sees them.
+class MapHand {
+ public:
+  explicit MapHand(GameLaunch& launch) : engine_(launch.engine()), driver_(launch.driver()) {}
+
+  bool shows(const std::string& path) const {
+    const platform::GameObject* o = engine_.find(path);
+    return o && o->activeInHierarchy();
+  }
+  bool tapIfShown(const std::string& path) {
+    if (!shows(path)) return false;
+    const bool ok = driver_.execute("tap \"" + path + "\"").ok;
+    wait(0.6);
+    return ok;
+  }
+  void wait(double seconds) { driver_.execute("wait " + std::to_string(seconds)); }
+  platform::GameObject* find(const std::string& path) const { return engine_.find(path); }
+
+ private:
+  platform::Engine& engine_;
+  platform::Driver& driver_;
+};
+
+}  // namespace
+
+std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel) {
+  std::vector<std::string> bought;
+  if (guide.wishes.empty()) return bought;
+  MapHand hand(launch);
+  hand.wait(1);
+  // The first launch's consent and language pages, then the main menu's play button.
+  hand.tapIfShown("Canvas/PrivacyBox/PrivacyDialog/Panel/AgreePage/Agree");
+  hand.tapIfShown("Canvas/LanguagesBox/LanguagesDialogue/Close");
+  if (!hand.tapIfShown("Canvas/PlayButton")) return bought;
+  hand.wait(3);
+  const std::string target = "Canvas/TargetScreenBox/TargetScreen";
+  if (!hand.shows(target)) hand.tapIfShown("Map/Levels/Level " + std::to_string(nextLevel));
+  if (!hand.tapIfShown(target + "/Upgrade")) return bought;
+  const std::string window =
+      "Canvas/Upgrade Windows/Upgrade Window " + std::to_string(guide.restaurant);
+  const std::string dialog = "Canvas/Dialogs/Upgrade";
+  for (const std::string& wish : guide.wishes) {
+    // Each buy is one step of the offer; its next step is bought the same way.
+    for (int step = 0; step < 4; ++step) {
+      if (!hand.tapIfShown(window + "/Offers/" + wish)) break;
+      if (!hand.shows(dialog + "/Buy")) {
+        // Not on sale (locked, or every step bought): its information closes.
+        hand.tapIfShown("Canvas/Dialogs/Info/Close");
+        hand.tapIfShown(dialog + "/Close");
+        break;
+      }
+      // Short of coins the buy asks for gems: no, and the coins are saved for this offer.
+      if (hand.shows(dialog + "/Shortfall")) {
+        hand.tapIfShown(dialog + "/Close");
+        hand.tapIfShown(window + "/Continue");
+        return bought;
+      }
+      hand.tapIfShown(dialog + "/Buy");
+      if (hand.shows("Canvas/Dialogs/Out Of Currency")) {
+        hand.tapIfShown("Canvas/Dialogs/Out Of Currency/Close");
+        hand.tapIfShown(dialog + "/Close");
+        hand.tapIfShown(window + "/Continue");
+        return bought;
+      }
+      bought.push_back(wish);
+    }
+  }
+  hand.tapIfShown(window + "/Continue");
+  return bought;
 }
 
 // ================================================================ AutoPlayer
@@ -268,8 +351,9 @@ bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   std::map<std::string, int> wanted;  // by ingredient
   for (const Order& o : orders)
     if (o.recipe->size() == 1)
-      if (const IngredientSource* s = source(o.recipe->front()); s && s->kind == K::Product)
+      if (const IngredientSource* s = source(o.recipe->front()); s && s->kind == K::Product) {
         ++wanted[o.recipe->front()];
+      }
   for (const auto& [ingredient, count] : wanted) {
     const IngredientSource& s = *source(ingredient);
     if (s.tap.empty()) continue;  // it makes itself
@@ -305,9 +389,71 @@ bool AutoPlayer::clearBurnt(const View& v) {
   return false;
 }
 
+// Whether a stove's piece is `ingredient`: by the words the stove shows, where one stove kind
+// cooks more than one thing.
+bool AutoPlayer::cooks(const Json& stove, const std::string& ingredient) const {
+  const IngredientSource* s = source(ingredient);
+  if (!s) return false;
+  const bool shared = std::any_of(guide_.sources.begin(), guide_.sources.end(), [&](const auto& e) {
+    return e.first != ingredient && e.second.station == s->station &&
+           (e.second.kind == K::Cooked || e.second.kind == K::Held);
+  });
+  const std::string item = str(stove["facts"], "item");
+  return !shared || item.empty() || item == ProductsGame::ingredientWords(ingredient);
+}
+
+// How many of `ingredient` are on their way: on its stoves, and for a held piece, in or on the way
+// to its holders.
+int AutoPlayer::onTheWay(const View& v, const std::string& ingredient) const {
+  const IngredientSource& s = *source(ingredient);
+  int coming = 0;
+  for (const Json* st : things(v, "stove", s.station)) {
+    const std::string state = str((*st)["facts"], "state");
+    if ((state == "raw" || state == "cooking" || state == "cooked" || state == "burning") &&
+        cooks(*st, ingredient))
+      ++coming;
+  }
+  if (s.kind == K::Held)
+    for (const Json* h : things(v, "holder", s.holder)) {
+      const Json& f = (*h)["facts"];
+      const std::string state = str(f, "state");
+      if (state == "ready" || (state == "empty" && !f.value("free", true))) ++coming;
+    }
+  return coming;
+}
+
+bool AutoPlayer::freeStove(const View& v, const IngredientSource& s) const {
+  for (const Json* st : things(v, "stove", s.station))
+    if (str((*st)["facts"], "state") == "empty") return true;
+  return false;
+}
+
 bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
+  // What a plate being filled waits for comes first: where one stove kind cooks two things, a
+  // second main piece would only burn while the plate waits for its side.
+  for (const auto& [plateId, plateSource] : guide_.sources) {
+    if (plateSource.kind != K::Plate) continue;
+    for (const Json* p : things(v, "plate", plateSource.station)) {
+      if (str((*p)["facts"], "state") != "filling") continue;
+      const std::vector<std::string> on = ingredientsOf(*p);
+      for (const Order& o : orders) {
+        if (!std::count(o.recipe->begin(), o.recipe->end(), plateId) || !within(on, *o.recipe))
+          continue;
+        std::vector<std::string> missing = *o.recipe;
+        for (const std::string& i : on)
+          if (auto it = std::find(missing.begin(), missing.end(), i); it != missing.end())
+            missing.erase(it);
+        for (const std::string& i : missing) {
+          const IngredientSource* s = source(i);
+          if (!s || (s->kind != K::Cooked && s->kind != K::Held)) continue;
+          if (onTheWay(v, i) == 0 && freeStove(v, *s) && tap(s->tap)) return true;
+        }
+        break;
+      }
+    }
+  }
   for (const auto& [ingredient, s] : guide_.sources) {
-    if (s.kind != K::Cooked) continue;
+    if (s.kind != K::Cooked && s.kind != K::Held) continue;
     int needed = 0;
     for (const Order& o : orders)
       needed += int(std::count(o.recipe->begin(), o.recipe->end(), ingredient));
@@ -315,15 +461,7 @@ bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
       const auto on = ingredientsOf(*p);
       needed -= int(std::count(on.begin(), on.end(), ingredient));
     }
-    int cooking = 0;
-    bool freeStove = false;
-    for (const Json* st : things(v, "stove", s.station)) {
-      const std::string state = str((*st)["facts"], "state");
-      if (state == "raw" || state == "cooking" || state == "cooked" || state == "burning")
-        ++cooking;
-      if (state == "empty") freeStove = true;
-    }
-    if (cooking < needed && freeStove && tap(s.tap)) return true;
+    if (onTheWay(v, ingredient) < needed && freeStove(v, s) && tap(s.tap)) return true;
   }
   return false;
 }
@@ -371,6 +509,8 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
     for (const std::string& i : missing) {
       const IngredientSource* s = source(i);
       if (!s || s->kind == K::Plate || s->kind == K::Comes || s->kind == K::Product) continue;
+      // Cooked pieces that wait in a holder go on from there, when one waits.
+      if (s->kind == K::Held && !heldReady(v, *s)) continue;
       if (!next || s->step < next->step) next = s;
     }
     if (!next) continue;
@@ -378,9 +518,44 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
       if (tap(next->tap)) return true;
       continue;
     }
+    if (next->kind == K::Held) {
+      if (tap(str(*heldReady(v, *next), "tap"))) return true;
+      continue;
+    }
+    const std::string& wantedPiece = missingIngredient(missing, next);
     for (const Json* st : things(v, "stove", next->station)) {
       const std::string state = str((*st)["facts"], "state");
-      if ((state == "cooked" || state == "burning") && tap(str(*st, "tap"))) return true;
+      if ((state == "cooked" || state == "burning") && cooks(*st, wantedPiece) &&
+          tap(str(*st, "tap")))
+        return true;
+    }
+  }
+  return false;
+}
+
+const Json* AutoPlayer::heldReady(const View& v, const IngredientSource& s) const {
+  for (const Json* h : things(v, "holder", s.holder))
+    if (str((*h)["facts"], "state") == "ready" && !str(*h, "tap").empty()) return h;
+  return nullptr;
+}
+
+const std::string& AutoPlayer::missingIngredient(const std::vector<std::string>& missing,
+                                                 const IngredientSource* s) const {
+  for (const std::string& i : missing)
+    if (source(i) == s) return i;
+  return missing.front();
+}
+
+// Cooked pieces bound for a holder go there as soon as they are done, to free their stove.
+bool AutoPlayer::sendCookedToHolders(const View& v) {
+  for (const auto& [ingredient, s] : guide_.sources) {
+    if (s.kind != K::Held) continue;
+    for (const Json* st : things(v, "stove", s.station)) {
+      const std::string state = str((*st)["facts"], "state");
+      if ((state == "cooked" || state == "burning") &&
+          str((*st)["facts"], "item") == ProductsGame::ingredientWords(ingredient) &&
+          tap(str(*st, "tap")))
+        return true;
     }
   }
   return false;
@@ -389,8 +564,8 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
 bool AutoPlayer::act(const View& v) {
   if (handleDialog(v)) return true;
   const std::vector<Order> orders = openOrders(v);
-  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || buildPlates(v, orders) ||
-         cookAhead(v, orders) || makeProducts(v, orders) || followHint(v);
+  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || sendCookedToHolders(v) ||
+         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

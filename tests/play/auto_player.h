@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct JobOutcome {
 class GameLaunch {
  public:
   GameLaunch(platform::PrefStore& save, int level, int job);
+  // A launch as a player starts the game: the start-up road, then the main menu.
+  explicit GameLaunch(platform::PrefStore& save);
   ~GameLaunch();
   // Empty when the job's restaurant stands; else why not.
   const std::string& startError() const { return startError_; }
@@ -51,7 +54,15 @@ class GameLaunch {
   std::ostringstream out_, err_;
   std::unique_ptr<platform::Driver> driver_;
   std::string startError_;
+
+  void start(platform::PrefStore& save, std::optional<platform::PlayRequest> play);
 };
+
+// Between jobs, as a careful player does: from the main menu to the level map, the next level's
+// target screen and its upgrade shop, where it buys the offers its kitchen guide wants, most
+// wanted first, while its coins last (it stops at the first it cannot pay, to save for it).
+// Returns what it bought, by offer name, one entry a step.
+std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel);
 
 class AutoPlayer {
  public:
@@ -93,6 +104,13 @@ class AutoPlayer {
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);
+  bool sendCookedToHolders(const View& v);
+  int onTheWay(const View& v, const std::string& ingredient) const;
+  bool freeStove(const View& v, const IngredientSource& s) const;
+  bool cooks(const Json& stove, const std::string& ingredient) const;
+  const Json* heldReady(const View& v, const IngredientSource& s) const;
+  const std::string& missingIngredient(const std::vector<std::string>& missing,
+                                       const IngredientSource* s) const;
   std::vector<Order> openOrders(const View& v) const;
   std::vector<const Json*> things(const View& v, const std::string& kind,
                                   const std::string& labelPrefix = {}) const;

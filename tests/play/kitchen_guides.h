@@ -4,6 +4,7 @@
 // from the screen and the recipe book.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace autoplay {
 
@@ -16,16 +17,21 @@ struct IngredientSource {
     Comes,    // arrives with another ingredient (the bun's bottom half)
     Product,  // made apart and served from a holder labelled `station`...; `tap` (a machine or a
               // tray) makes one, empty when it makes itself
+    Held,     // cooked as Cooked is, but the cooked piece's tap sends it to a holder labelled
+              // `holder`...; its tap there puts it on the plate
   };
   Kind kind;
   std::string tap;
   std::string station;
   int step = 0;  // plate ingredients go on in rising step order
+  std::string holder = {};
 };
 
 struct KitchenGuide {
   int restaurant = 0;
   std::map<std::string, IngredientSource> sources;  // by ingredient id
+  // The upgrade shop's offers a player buys, most wanted first: more stoves, then more plates.
+  std::vector<std::string> wishes = {};
 };
 
 using K = IngredientSource::Kind;
@@ -62,7 +68,29 @@ inline const KitchenGuide& steakKitchen() {
           {"TABLE1_RED_SAUCE", {K::Tray, "Kitchen/Red Sauce Tray", "", 2}},
           {"TABLE1_CAKE", {K::Product, "Kitchen/Cake Maker", "Cake Holder", 0}},
           {"TABLE1_JUICE", {K::Product, "Kitchen/Juicer", "Juice Holder", 0}},
-      }};
+      },
+      {"Ribs Stove", "Steak Stove"}};
+  return guide;
+}
+
+inline const KitchenGuide& mexicanKitchen() {
+  static const KitchenGuide guide{
+      2,
+      {
+          {"Table2 TacoPlates", {K::Plate, "", "Taco Plate", 0}},
+          {"Table2 Taco", {K::Cooked, "Kitchen/Taco Tray", "Taco Stove", 1}},
+          {"Table2 MixSalad", {K::Tray, "Kitchen/Mix Salad Tray", "", 2}},
+          {"Table2 FriedBeans", {K::Tray, "Kitchen/Fried Beans Tray", "", 2}},
+          {"Table2 RanhaVaggoSalad", {K::Tray, "Kitchen/Ranch Salad Tray", "", 3}},
+          {"Table2 Guacamole", {K::Tray, "Kitchen/Guacamole Tray", "", 4}},
+          {"Table2 BBQ Plates", {K::Plate, "", "BBQ Plate", 0}},
+          {"Table2 BBQ", {K::Cooked, "Kitchen/BBQ Tray", "Grill Stove", 1}},
+          {"Table2 Vegetables",
+           {K::Held, "Kitchen/Vegetables Tray", "Grill Stove", 2, "Vegetable Holder"}},
+          {"Table2 Elote", {K::Product, "Kitchen/Elote Machine", "Elote Holder", 0}},
+          {"Table 2 OrangeJuice", {K::Product, "", "Juice Holder", 0}},
+      },
+      {"Taco Stove", "Grill Stove"}};
   return guide;
 }
 
@@ -72,6 +100,8 @@ inline const KitchenGuide* guideFor(int restaurant) {
       return &burgerKitchen();
     case 1:
       return &steakKitchen();
+    case 2:
+      return &mexicanKitchen();
     default:
       return nullptr;
   }

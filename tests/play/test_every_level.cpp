@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -28,8 +29,8 @@
 
 #include "data/game_constants.h"
 #include "platform/prefs.h"
-#include "tests/play/auto_player.h"
 #include "tests/kitchen/restaurant_scene_fixture.h"
+#include "tests/play/auto_player.h"
 
 namespace {
 
@@ -57,9 +58,11 @@ constexpr double kJobLimit = 900;
 // Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
 // still lost: a win here fails the test, so the list is mended as the player learns.
 const std::map<std::pair<int, int>, const char*> kNotWonYet = {
-    {{28, 3},
-     "ten ribs for the first seven customers on one ribs stove: a player wins it with a second "
-     "ribs stove from the upgrade shop, and the automatic player buys no upgrades"},
+    {{37, 1},
+     "three tacos and an elote in the first 20 s on one taco stove, before any coins for a second"},
+    {{39, 2},
+     "seven barbecues and three vegetables for seven customers on one grill stove, with the "
+     "coins of the taco stove spent"},
 };
 
 struct Restaurant {
@@ -171,6 +174,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
   arriveAt(r);
 
   std::vector<Arrival> arrivals;
+  std::vector<std::string> bought;
   for (int level = r.firstLevel; level <= last; ++level) {
     // The map's cupcake maker has baked a few by the time the cupcake shows in the kitchen (after
     // level 5), ahead of its introduction.
@@ -182,6 +186,14 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       // level, in its first job.
       const bool tutorial =
           level == design.introLevels.front() || (introLevels.count(level) > 0 && job == 1);
+      // On the map first, as a player goes from job to job: the shop's wanted upgrades, when
+      // the coins allow. The job starts from the save the shopping leaves.
+      {
+        GameLaunch map(store);
+        ASSERT_EQ(map.startError(), "") << jobName(level, job);
+        for (const std::string& offer : autoplay::shopOnMap(map, *guide, level))
+          bought.push_back(offer + " before " + jobName(level, job));
+      }
       Arrival arrival{level, job, store.snapshot(), tutorial};
       const std::pair<int, int> introducedBefore = rescueIntroductionsPlayed(store);
       JobOutcome outcome;
@@ -209,6 +221,9 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
     }
   }
 
+  // What the shopping bought, to see which saves the later jobs started from.
+  for (const std::string& b : bought) std::cout << "bought " << b << "\n";
+
   for (const Arrival& a : arrivals) {
     if (a.tutorial) continue;
     restore(store, a.save);
@@ -224,10 +239,14 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
   }
 }
 
+std::string restaurantName(int number) {
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican"};
+  return kNames[number];
+}
+
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
-                         ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18}),
-                         [](const auto& param) {
-                           return std::string(param.param.number == 0 ? "Burger" : "Steak");
-                         });
+                         ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
+                                           Restaurant{2, 36, 55, 38}),
+                         [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
