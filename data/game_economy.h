@@ -104,7 +104,7 @@ class GameEconomy : public platform::Component {
     const GameEconomy* owner;
     std::string_view key;
     int get() const { return platform::prefs().getInt(key, owner->deliveryOfCupCakes); }
-    void set(int amount) const { platform::prefs().setInt(key, get() + amount); }
+    void set(int amount) const { platform::prefs().setInt(key, stored_math::add(get(), amount)); }
     operator int() const { return get(); }
   };
   const SceneDefaultAddingInt SET_GET_DELIVERY_CUPCAKE_OF_GAME{this,

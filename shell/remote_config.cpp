@@ -46,10 +46,15 @@ LocalRemoteConfig::TaskResult LocalRemoteConfig::Fetch(const std::filesystem::pa
     info_.reason = FailureReason::Error;
     return TaskResult::Faulted;
   };
-  if (folder.empty()) return fail("no save folder to read " + std::string(kFileName) + " from");
-  const std::filesystem::path file = folder / kFileName;
+  const std::filesystem::path file = folder.empty() ? std::filesystem::path() : folder / kFileName;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("no file " + file.string());
+  if (folder.empty() || !std::filesystem::exists(file, ec)) {
+    platform::log("no remote configuration; the defaults stay");
+    info_.status = FetchStatus::Failure;
+    info_.reason = FailureReason::NoConfiguration;
+    return TaskResult::Faulted;
+  }
+  if (!std::filesystem::is_regular_file(file, ec)) return fail(file.string() + " is not a file");
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec || size > kMaxFileBytes)
     return fail(file.string() + " is larger than " + std::to_string(kMaxFileBytes) + " bytes");
