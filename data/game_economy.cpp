@@ -1,9 +1,8 @@
 #include "data/game_economy.h"
 
-#include "platform/engine.h"
-
 #include <utility>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 
 GameEconomy::GameEconomy() : economyData{std::string(kGameDataAsset), std::string(kEvent1Asset)} {

@@ -518,9 +518,9 @@ TEST(DeviceInfo, RegionAndLanguageComeFromTheLocaleName) {
     const char* region;
     const char* language;
   };
-  const Case cases[] = {{"de_DE", "DE", "de"},       {"fr_fr.UTF-8", "FR", "fr"},
-                        {"pt-BR", "BR", "pt"},       {"sr_RS@latin", "RS", "sr"},
-                        {"en", "", "en"},            {"", "", ""}};
+  const Case cases[] = {{"de_DE", "DE", "de"}, {"fr_fr.UTF-8", "FR", "fr"},
+                        {"pt-BR", "BR", "pt"}, {"sr_RS@latin", "RS", "sr"},
+                        {"en", "", "en"},      {"", "", ""}};
   for (const Case& c : cases) {
     platform::DeviceInfo d;
     d.locale = c.locale;

@@ -41,9 +41,8 @@ TEST_F(Table1LevelDataTest, TheShippedLevelsFitTheSceneAsBuilt) {
 
 TEST_F(Table1LevelDataTest, ASceneThatDisagreesWithTheDataIsCaught) {
   // The scene would run level 17 as a dish tutorial, but the data teaches nothing there.
-  const Table1SceneFacts extraTutorial(table, *scene, [](levels::RestaurantFacts& f) {
-    f.unlockItemTutorialLevels.push_back(17);
-  });
+  const Table1SceneFacts extraTutorial(
+      table, *scene, [](levels::RestaurantFacts& f) { f.unlockItemTutorialLevels.push_back(17); });
   EXPECT_NE(faultsWith(extraTutorial), "");
   // The scene's first restaurant level moves.
   const Table1SceneFacts movedStart(table, *scene,
