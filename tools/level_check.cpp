@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -267,8 +269,10 @@ class TableReader {
                         std::all_of(fraction.begin(), fraction.end(), isDigit);
     if (!digits || fraction.size() > 3) fail("\"" + trim(text) + "\" is not a number like 0.55");
     while (fraction.size() < 3) fraction += '0';
-    const int value = integer(whole) * 1000 + integer(fraction);
-    return negative ? -value : value;
+    const int64_t value = int64_t(integer(whole)) * 1000 + integer(fraction);
+    if (value > std::numeric_limits<int>::max())
+      fail("\"" + trim(text) + "\" is too large a number");
+    return negative ? -int(value) : int(value);
   }
 
   std::pair<int, int> range(std::string_view text) const {

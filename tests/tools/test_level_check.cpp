@@ -408,6 +408,14 @@ TEST(LevelTable, AMalformedLineNamesItsLine) {
   }
   EXPECT_THROW(levels::parseLevelTable("[restaurant 0]\nshare = 0.5.5 -> 1\n", "t"),
                levels::LevelTableError);
+  // A number too large for thousandths is refused, not wrapped round (found by fuzzing).
+  try {
+    levels::parseLevelTable("[restaurant 0]\nshare = 233333312 -> 1\n", "t");
+    FAIL() << "no error";
+  } catch (const levels::LevelTableError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"233333312\" is too large a number"), std::string::npos)
+        << e.what();
+  }
   EXPECT_THROW(levels::parseLevelTable("[restaurant 7]\n", "t"), levels::LevelTableError);
   EXPECT_THROW(levels::parseLevelTable("[map GameData]\nlevels = 1-4\nlevels = 1-5\n", "t"),
                levels::LevelTableError);
