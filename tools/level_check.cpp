@@ -383,6 +383,11 @@ void readRestaurantLine(const TableReader& r, RestaurantDesign& rd, std::set<std
     UnlockItem u{r.integer(args[0]), trim(value.substr(0, colon)),
                  checkedItems(r, gp, words(value.substr(colon + 1)))};
     if (u.items.empty()) r.fail("unlock item " + args[0] + " brings nothing into the kitchen");
+    // Entries are numbered in order from 0, as the scene lists them; a stray large number would
+    // otherwise size every per-entry table of the checks.
+    if (u.number != int(rd.unlockItems.size()))
+      r.fail("unlock item " + args[0] + " is out of order: the next is " +
+             std::to_string(rd.unlockItems.size()));
     rd.unlockItems.push_back(std::move(u));
   } else if (key == "intro") {
     no(1);

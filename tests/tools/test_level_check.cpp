@@ -408,6 +408,15 @@ TEST(LevelTable, AMalformedLineNamesItsLine) {
   }
   EXPECT_THROW(levels::parseLevelTable("[restaurant 0]\nshare = 0.5.5 -> 1\n", "t"),
                levels::LevelTableError);
+  // An unlock entry out of order is refused: a stray large number sized the checks' tables to
+  // gigabytes (found by fuzzing).
+  try {
+    levels::parseLevelTable("[restaurant 0]\nunlock 900000000 = salad: drink\n", "t");
+    FAIL() << "no error";
+  } catch (const levels::LevelTableError& e) {
+    EXPECT_NE(std::string(e.what()).find("is out of order: the next is 0"), std::string::npos)
+        << e.what();
+  }
   // A number too large for thousandths is refused, not wrapped round (found by fuzzing).
   try {
     levels::parseLevelTable("[restaurant 0]\nshare = 233333312 -> 1\n", "t");
