@@ -9,7 +9,8 @@
 
 struct GameOptions {
   std::filesystem::path saveDir;
+  std::filesystem::path dataDir;  // holds levels/ and localization/
   uint32_t seed = 0;
   std::optional<platform::PlayRequest> play;  // --play LEVEL:JOB
-  bool classicBurgerKitchen = false;           // --burger-kitchen classic
+  bool classicBurgerKitchen = false;          // --burger-kitchen classic
 };

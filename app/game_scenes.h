@@ -17,12 +17,14 @@
 #include "app/map_scenes.h"
 #include "app/restaurant_scenes.h"
 #include "data/game_economy.h"
+#include "data/level_data.h"
 #include "platform/engine.h"
 #include "shell/startup_scenes.h"
 
 // Registers every scene builder of the game on the engine, and reads the language tables.
 inline void registerGameScenes(platform::Engine& engine, const GameOptions& options) {
-  startLocalization(std::filesystem::path(BRAZZO_SOURCE_ASSETS) / "localization");
+  setLevelAssetsFolder(options.dataDir.string());
+  startLocalization(options.dataDir / "localization");
   StartupSettings startup;
   startup.handOverToMenu = !options.play;
   startup.saveDir = options.saveDir;

@@ -52,6 +52,9 @@ std::optional<int> playInWindow(platform::Engine& engine, const platform::Driver
 }
 
 constexpr const char* kLogName = "brazzo.log";
+// The game's data beside the executable: <prefix>/bin/brazzo reads <prefix>/share/brazzo-tundrel
+// once installed; a build folder holds a copy in share/brazzo-tundrel beside the executable.
+constexpr const char* kDataFolder = "share/brazzo-tundrel";
 constexpr const char* kPreviousLogName = "brazzo-prev.log";
 
 // Log lines go to <save-dir>/brazzo.log, flushed line by line so a crash keeps them. The last
@@ -72,6 +75,35 @@ void openLog(const fs::path& saveDir) {
   });
 }
 
+// Where the game's data is: --data-dir, else found from the executable's own place, so a moved
+// checkout or an installed copy plays the same game. Empty (and `why` set) when nothing is there.
+fs::path findDataDir(const fs::path& given, std::string& why) {
+  auto holdsData = [](const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "levels", ec) && fs::is_directory(dir / "localization", ec);
+  };
+  if (!given.empty()) {
+    if (holdsData(given)) return given;
+    why = "--data-dir " + given.string() + " holds no levels/ and localization/ folders";
+    return {};
+  }
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) {
+    why =
+        "the executable's own place cannot be read (" + ec.message() + "); name it with --data-dir";
+    return {};
+  }
+  const fs::path bin = exe.parent_path();
+  const fs::path installed = bin.parent_path() / kDataFolder;
+  const fs::path built = bin / kDataFolder;
+  for (const fs::path& dir : {installed, built})
+    if (holdsData(dir)) return dir;
+  why = "the game's data is in neither " + installed.string() + " nor " + built.string() +
+        "; name it with --data-dir";
+  return {};
+}
+
 int run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::ParsedOptions parsed = platform::parseDriverOptions(args);
@@ -89,12 +121,23 @@ int run(int argc, char** argv) {
     return 0;
   }
 
+  std::string why;
+  const fs::path dataDir = findDataDir(opt.dataDir, why);
+  if (dataDir.empty()) {
+    std::cerr << "brazzo: " << why << '\n';
+    return 2;
+  }
+  // A game that cannot be saved is not started: the player would lose it without being told.
   const fs::path saveDir = opt.saveDir.empty() ? platform::defaultSaveDir() : opt.saveDir;
-  std::error_code ec;
-  fs::create_directories(saveDir, ec);
+  if (const std::string problem = platform::saveFolderProblem(saveDir); !problem.empty()) {
+    std::cerr << "brazzo: " << problem << "; name another with --save-dir\n";
+    return 2;
+  }
   if (opt.script && !platform::copyScriptFiles(*opt.script, saveDir, std::cerr)) return 2;
+  platform::setDebugLinesShown(opt.verbose);
   openLog(saveDir);
-  platform::log("brazzo " BRAZZO_VERSION " starts, saving in " + saveDir.string());
+  platform::log("brazzo " BRAZZO_VERSION " starts, saving in " + saveDir.string() + ", data from " +
+                dataDir.string());
   platform::localServices().load(saveDir);
   platform::notifications().load(saveDir);
 
@@ -109,11 +152,18 @@ int run(int argc, char** argv) {
 
   platform::OpenedStore opened = platform::openStoreFile(saveDir / platform::kStoreFileName);
   if (!opened.message.empty()) std::cerr << "brazzo: " << opened.message << '\n';
+  if (!opened.onDisk) {
+    std::cerr << "brazzo: the game is not started; name another save folder with --save-dir\n";
+    platform::log("brazzo stops: the saved game cannot be opened for writing");
+    platform::setLogSink(nullptr);
+    return 2;
+  }
 
   int status = 0;
   {
     platform::Engine engine(opened.store.get());
-    const GameOptions game{saveDir, seed, opt.play, opt.burgerKitchen.value_or("new") == "classic"};
+    const GameOptions game{saveDir, dataDir, seed, opt.play,
+                           opt.burgerKitchen.value_or("new") == "classic"};
     registerGameScenes(engine, game);
     const std::string first = firstSceneName(game);
     if (engine.loadScene(first))

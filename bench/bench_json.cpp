@@ -23,8 +23,8 @@ std::string levelLikeText() {
            ", \"Key\": " + std::to_string(job == 2 ? 1 : 0) +
            ", \"Customer Time\": " + std::to_string(30 + level % 10) +
            ", \"Side Target Number\": " + std::to_string(level % 4) +
-           ", \"GP_NO\": " + std::to_string(level / 30) +
-           ", \"Unlock Items\": [" + (level % 5 == 0 ? "1, 2" : "") + "], \"Customers\": [";
+           ", \"GP_NO\": " + std::to_string(level / 30) + ", \"Unlock Items\": [" +
+           (level % 5 == 0 ? "1, 2" : "") + "], \"Customers\": [";
       int customers = 2 + (level + job) % 4;
       for (int c = 0; c < customers; ++c) {
         if (c) s += ", ";

@@ -21,10 +21,18 @@ std::vector<std::string> gameLikeKeys(int n) {
   std::vector<std::string> keys;
   for (int i = 0; i < n; ++i) {
     switch (i % 4) {
-      case 0: keys.push_back("LevelNumberSubLevelsOfResturent" + std::to_string(i)); break;
-      case 1: keys.push_back("GotKeyOfLevel" + std::to_string(i)); break;
-      case 2: keys.push_back("priceOfTable4_WaferCream" + std::to_string(i)); break;
-      default: keys.push_back("UPGRADE_TABLE_1_JUICER_MACHINE_" + std::to_string(i)); break;
+      case 0:
+        keys.push_back("LevelNumberSubLevelsOfResturent" + std::to_string(i));
+        break;
+      case 1:
+        keys.push_back("GotKeyOfLevel" + std::to_string(i));
+        break;
+      case 2:
+        keys.push_back("priceOfTable4_WaferCream" + std::to_string(i));
+        break;
+      default:
+        keys.push_back("UPGRADE_TABLE_1_JUICER_MACHINE_" + std::to_string(i));
+        break;
     }
   }
   return keys;

@@ -26,7 +26,7 @@ void BM_DrawBurgerKitchen(benchmark::State& state) {
   std::filesystem::create_directories(saveDir);
   Engine engine;
   // Level 15: every tray, the fryer and the chicken are out; customers are at the counter.
-  const GameOptions game{saveDir, 7, PlayRequest{15, 1}, false};
+  const GameOptions game{saveDir, BRAZZO_SOURCE_ASSETS, 7, PlayRequest{15, 1}, false};
   registerGameScenes(engine, game);
   engine.loadScene(firstSceneName(game));
   engine.flushSceneChange();

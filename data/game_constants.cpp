@@ -92,7 +92,7 @@ void GameConstants::AddItemValueThatServe(std::string_view mainItemName) {
   if (mainItemName.empty()) return;
   for (const auto& [name, counter] : kServedCounters) {
     if (name == mainItemName) {
-      counter->set(counter->get() + 1);
+      counter->add(1);
       return;
     }
   }

@@ -1,9 +1,8 @@
 #include "data/game_economy.h"
 
-#include "platform/engine.h"
-
 #include <utility>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 
 GameEconomy::GameEconomy() : economyData{std::string(kGameDataAsset), std::string(kEvent1Asset)} {
@@ -110,7 +109,13 @@ LevelDataStatus GameEconomy::loadLevelTree(size_t slot) {
     orderDataError_ = textErrors_[slot];
   } else {
     try {
-      orderData = platform::Json::parse(readerJsonData[slot], economyData[slot]);
+      if (!parsed_[slot] || parsedText_[slot] != readerJsonData[slot] ||
+          parsed_[slot]->path() != economyData[slot]) {
+        parsed_[slot].reset();
+        parsed_[slot] = platform::Json::parse(readerJsonData[slot], economyData[slot]);
+        parsedText_[slot] = readerJsonData[slot];
+      }
+      orderData = parsed_[slot];
     } catch (const platform::JsonError& e) {
       orderDataError_ = std::string("Level data ") + e.what();
     }

@@ -104,7 +104,7 @@ class GameEconomy : public platform::Component {
     const GameEconomy* owner;
     std::string_view key;
     int get() const { return platform::prefs().getInt(key, owner->deliveryOfCupCakes); }
-    void set(int amount) const { platform::prefs().setInt(key, get() + amount); }
+    void set(int amount) const { platform::prefs().setInt(key, stored_math::add(get(), amount)); }
     operator int() const { return get(); }
   };
   const SceneDefaultAddingInt SET_GET_DELIVERY_CUPCAKE_OF_GAME{this,
@@ -266,6 +266,10 @@ class GameEconomy : public platform::Component {
 
   std::array<std::string, 2> textErrors_;  // why a level text could not be read, per asset
   std::string orderDataError_;             // why the last parse left orderData empty
+  // The last good parse of each text and the text it came from: a level button tap loads the
+  // tree again, and parsing the main map's asset is most of what a tap costs.
+  std::array<std::optional<platform::Json>, 2> parsed_;
+  std::array<std::string, 2> parsedText_;
 };
 
 #if __has_include("data/economy_tables.h")

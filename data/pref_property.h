@@ -8,11 +8,43 @@
 //   AddingInt  -- reads the key (or 0); set(amount) ADDS the amount, as the game's balances do:
 //                 writing 5 adds 5, writing 0 changes nothing, writing -3 takes 3 away.
 //   StoredText -- a string value with a default.
+//
+// A saved game is outside input: a player can edit it and a disk can damage it, so any stored int
+// may be INT_MIN or INT_MAX. Arithmetic on stored values goes through the saturating helpers
+// below (in 64 bits, then held to the int range), so an edited balance stays an extreme number
+// instead of wrapping round to its opposite. The values themselves are kept as stored: balances
+// may go negative, as the game always allowed.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/prefs.h"
+
+namespace stored_math {
+
+constexpr int saturate(int64_t value) {
+  return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+constexpr int add(int a, int b) {
+  return saturate(int64_t(a) + b);
+}
+constexpr int subtract(int a, int b) {
+  return saturate(int64_t(a) - b);
+}
+constexpr int multiply(int a, int b) {
+  return saturate(int64_t(a) * b);
+}
+
+}  // namespace stored_math
+
+// Adds `amount` to the int stored under `key` (0 when unset), held to the int range.
+inline void addToStored(std::string_view key, int amount) {
+  platform::PrefStore& store = platform::prefs();
+  store.setInt(key, stored_math::add(store.getInt(key, 0), amount));
+}
 
 struct StoredInt {
   std::string_view key;
@@ -20,6 +52,7 @@ struct StoredInt {
 
   int get() const { return platform::prefs().getInt(key, defaultValue); }
   void set(int value) const { platform::prefs().setInt(key, value); }
+  void add(int amount) const { set(stored_math::add(get(), amount)); }
   operator int() const { return get(); }
 };
 
@@ -28,8 +61,10 @@ struct AddingInt {
   int defaultValue = 0;
 
   int get() const { return platform::prefs().getInt(key, defaultValue); }
-  void set(int amount) const { platform::prefs().setInt(key, get() + amount); }
-  void subtract(int amount) const { platform::prefs().setInt(key, get() - amount); }
+  void set(int amount) const { platform::prefs().setInt(key, stored_math::add(get(), amount)); }
+  void subtract(int amount) const {
+    platform::prefs().setInt(key, stored_math::subtract(get(), amount));
+  }
   operator int() const { return get(); }
 };
 

@@ -55,7 +55,7 @@ void raiseTo(std::string_view key, int value) {
   if (stored(key) < value) store(key, value);
 }
 void addTo(const StoredInt& counter, int amount) {
-  counter.set(counter.get() + amount);
+  counter.add(amount);
 }
 
 services::SoundManager& sound() {
@@ -372,7 +372,7 @@ platform::Routine GameComplete::rewardedCountUpSequence() {
 
 void GameComplete::clickOnReplay() {
   commonThings("");
-  platform::log("clicked the re-ply btn");
+  platform::debug("clicked the re-ply btn");
   if (kEnergy.get() <= 0) {
     if (Table* run = table.get()) run->changeScene(mapScene(*run));
   } else {
@@ -396,7 +396,7 @@ void GameComplete::clickOnHome() {
 
 void GameComplete::clickOnNext() {
   commonThings("");
-  platform::log("next buutton clicked.");
+  platform::debug("next buutton clicked.");
   if (Table* run = table.get()) {
     if (run->levelNumber == kTutorialLevelTwo) {
       store(C::shouldTargetScreenOn, 1);
@@ -413,13 +413,13 @@ void GameComplete::clickOnSocialPageButton() {
 
 void GameComplete::commonThings(const std::string& /*text*/) {
   engine().setTimeScale(1);
-  platform::log("int the commonthings Func");
+  platform::debug("int the commonthings Func");
   sound().buttonSound(1);
 }
 
 void GameComplete::callAd() {
   services::AdsManager::get().ShowInterstitial();
-  platform::log("Call for Intestitial  Ad here ");
+  platform::debug("Call for Intestitial  Ad here ");
 }
 
 platform::Routine GameComplete::stopGame(float wait) {

@@ -464,7 +464,7 @@ void Level::playAnimations(int levelValue) {
   subLevelNumbers = stored(jobsDoneKey(n), 1);
   IsLevelOpen();
 
-  if (levelValue + 1 == n) {
+  if (stored_math::add(levelValue, 1) == n) {
     setFace(*this, unlockLevelStone);
     setShown(profilePic, true);
     setShown(circle, true);

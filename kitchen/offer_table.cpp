@@ -5,6 +5,7 @@
 
 #include "data/game_constants.h"
 #include "data/game_economy.h"
+#include "data/pref_property.h"
 #include "data/products_game.h"
 #include "kitchen/tutorial.h"
 #include "platform/log.h"
@@ -31,7 +32,7 @@ int readValue(const KitchenValue& value) {
 void addToValue(const KitchenValue& value, int amount) {
   const StoredInt* stored =
       storedOf(value, "Upgrade offer: no game economy object, the upgrade's effect is lost");
-  if (stored) stored->set(stored->get() + amount);
+  if (stored) stored->add(amount);
 }
 
 }  // namespace
@@ -112,14 +113,14 @@ void RestaurantOffer::setStepValues(int step) {
     case Kind::Coins:
       advantageFrom = readValue(row_.value);
       effectFactor = row_.effect[s];
-      advantageTo = advantageFrom + effectFactor;
+      advantageTo = stored_math::add(advantageFrom, effectFactor);
       quantityFrom = quantityTo = 1;
       break;
     case Kind::Stove:
     case Kind::Machine:
       advantageFrom = readValue(row_.value);
       effectFactor = row_.effect[s];
-      advantageTo = advantageFrom - effectFactor;
+      advantageTo = stored_math::subtract(advantageFrom, effectFactor);
       quantityFrom = row_.inUseBefore + step;
       quantityTo = quantityFrom + 1;
       break;
@@ -132,7 +133,7 @@ void RestaurantOffer::setStepValues(int step) {
 
 int RestaurantOffer::tutorialSalePrice() const {
   const int coins = platform::prefs().getInt(GameConstants::totalCoins, 0);
-  return std::clamp(coins - row_.saleCoinsKept, 0, row_.price[0]);
+  return std::clamp(stored_math::subtract(coins, row_.saleCoinsKept), 0, row_.price[0]);
 }
 
 void RestaurantOffer::levelNumberForRecommendation() {

@@ -517,15 +517,14 @@ void Table::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isA
     case 2:
       if (!isAngery) {
         thumbsUp += 1;
-        GameEconomy::Challenges::GetLikes.set(GameEconomy::Challenges::GetLikes.get() + 1);
+        GameEconomy::Challenges::GetLikes.add(1);
       }
       if (ui) ui->updateTargetedBar(thumbsUp);
       break;
     case 1:
       serveDishes += dishesServed;
       if (ui) ui->updateTargetedBar(serveDishes);
-      GameEconomy::Challenges::ServeDishes.set(GameEconomy::Challenges::ServeDishes.get() +
-                                               dishesServed);
+      GameEconomy::Challenges::ServeDishes.add(dishesServed);
       break;
     default:
       if (ui) ui->updateTargetedBar(currentCoins);

@@ -19,9 +19,9 @@ using platform::Ref;
 namespace {
 
 using dialog_helpers::containerOf;
-using dialog_helpers::showWithContainer;
 using dialog_helpers::hideWithContainer;
 using dialog_helpers::popDialog;
+using dialog_helpers::showWithContainer;
 
 // The balances the bars show, read straight from the store (the same keys GameEconomy uses), so the
 // bars work in a scene that has no economy object yet.

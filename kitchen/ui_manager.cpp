@@ -30,9 +30,9 @@ using platform::Ref;
 namespace {
 
 using dialog_helpers::containerOf;
-using dialog_helpers::showWithContainer;
 using dialog_helpers::hideWithContainer;
 using dialog_helpers::popDialog;
+using dialog_helpers::showWithContainer;
 
 // Balances and packs, read and spent straight through the store under GameEconomy's keys, so the
 // interface works the same whether or not the scene has its economy object.
@@ -71,7 +71,7 @@ void setIcon(const Ref<platform::Image>& image, const std::vector<std::string>& 
 }
 
 void addToCounter(const StoredInt& counter, int amount) {
-  counter.set(counter.get() + amount);
+  counter.add(amount);
 }
 
 // The clock sits in the HUD, and hiding the HUD for a dialog stops the clock's sequence while its
@@ -323,8 +323,8 @@ void UiMAnager::showSecondChanceDialogue(int targetNumber) {
   if (targetNumber >= 0 && static_cast<size_t>(targetNumber) < messages.size()) {
     const std::string english(messages[static_cast<size_t>(targetNumber)]);
     const std::string shown = platform::localization().translate(english);
-    platform::log("2nd chance string ::" + english);
-    platform::log("Localized text::" + shown);
+    platform::debug("2nd chance string ::" + english);
+    platform::debug("Localized text::" + shown);
     setText(secondChanceText, shown);
   } else {
     platform::log("No second-chance message for side target " + std::to_string(targetNumber + 1));
@@ -394,7 +394,7 @@ void UiMAnager::clickOnExitButton() {
 
 void UiMAnager::clickOnYesEnergyButton() {
   const bool askForAd = services::Preferences::get().getShow_exit_interstitial();
-  platform::log(std::string("show exit interstitial ") + (askForAd ? "true" : "false"));
+  platform::debug(std::string("show exit interstitial ") + (askForAd ? "true" : "false"));
   if (askForAd || services::FirebaseAbTesting::get().getIsDebugBuild())
     services::AdsManager::get().ShowInterstitial();
   enableTopUI();

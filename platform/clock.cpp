@@ -49,7 +49,9 @@ constexpr int64_t floorDiv(int64_t a, int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-constexpr bool isLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr bool isLeap(int64_t y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 constexpr int daysInMonth(int64_t y, int m) {
   constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -59,9 +61,13 @@ constexpr int daysInMonth(int64_t y, int m) {
 static_assert(daysFromCivil(1970, 1, 1) == 0);
 static_assert(civilFromDays(daysFromCivil(2024, 2, 29)).day == 29);
 
-Civil civilOf(int64_t ticks) { return civilFromDays(floorDiv(ticks, kTicksPerDay) + kEpochDays); }
+Civil civilOf(int64_t ticks) {
+  return civilFromDays(floorDiv(ticks, kTicksPerDay) + kEpochDays);
+}
 
-int64_t ticksOfDay(int64_t ticks) { return ticks - floorDiv(ticks, kTicksPerDay) * kTicksPerDay; }
+int64_t ticksOfDay(int64_t ticks) {
+  return ticks - floorDiv(ticks, kTicksPerDay) * kTicksPerDay;
+}
 
 void appendDigits(std::string& out, int64_t value, int width) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -178,10 +184,18 @@ std::optional<LocalDateTime> LocalDateTime::parseRoundTrip(std::string_view text
   return t;
 }
 
-int LocalDateTime::year() const { return static_cast<int>(civilOf(ticks).year); }
-int LocalDateTime::month() const { return civilOf(ticks).month; }
-int LocalDateTime::day() const { return civilOf(ticks).day; }
-int LocalDateTime::hour() const { return static_cast<int>(ticksOfDay(ticks) / kTicksPerHour); }
+int LocalDateTime::year() const {
+  return static_cast<int>(civilOf(ticks).year);
+}
+int LocalDateTime::month() const {
+  return civilOf(ticks).month;
+}
+int LocalDateTime::day() const {
+  return civilOf(ticks).day;
+}
+int LocalDateTime::hour() const {
+  return static_cast<int>(ticksOfDay(ticks) / kTicksPerHour);
+}
 int LocalDateTime::minute() const {
   return static_cast<int>(ticksOfDay(ticks) / kTicksPerMinute % 60);
 }

@@ -37,7 +37,9 @@ struct LocalDateTime {
   int dayOfWeek() const;  // 0 Sunday .. 6 Saturday
 
   LocalDateTime plusSeconds(double seconds) const;
-  double secondsSince(const LocalDateTime& earlier) const { return double(ticks - earlier.ticks) / kTicksPerSecond; }
+  double secondsSince(const LocalDateTime& earlier) const {
+    return double(ticks - earlier.ticks) / kTicksPerSecond;
+  }
   bool operator==(const LocalDateTime&) const = default;
 };
 

@@ -23,6 +23,7 @@
 #include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/notifications.h"
+#include "platform/options.h"
 #include "platform/screen_facts.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -129,58 +130,42 @@ std::string oneLine(std::string s) {
 // ---------------------------------------------------------------- options
 
 ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
+  static const std::vector<OptionSpec> kSpecs = {
+      {"--help", false, "-h"}, {"--version", false},       {"--step", false},
+      {"--verbose", false},    {"--text", false},          {"--debug-build", false},
+      {"--save-dir", true},    {"--data-dir", true},       {"--seed", true},
+      {"--clock", true},       {"--script", true},         {"--play", true},
+      {"--locale", true},      {"--burger-kitchen", true},
+  };
   ParsedOptions r;
+  const CommandLine line = parseCommandLine(args, kSpecs);
+  if (!line.error.empty()) {
+    r.error = line.error;
+    return r;
+  }
   DriverOptions& o = r.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::optional<std::string> inlineValue;
-    if (name.rfind("--", 0) == 0) {
-      if (size_t eq = name.find('='); eq != std::string::npos) {
-        inlineValue = name.substr(eq + 1);
-        name.resize(eq);
-      }
-    }
-    auto value = [&](std::string& into) -> bool {
-      if (inlineValue) {
-        into = *inlineValue;
-      } else if (i + 1 < args.size()) {
-        into = args[++i];
-      } else {
-        r.error = name + " needs a value";
-        return false;
-      }
-      return true;
-    };
-    auto flag = [&]() -> bool {
-      if (!inlineValue) return true;
-      r.error = name + " takes no value";
-      return false;
-    };
-    std::string v;
-    if (name == "--help" || name == "-h") {
-      if (!flag()) return r;
+  for (const GivenOption& given : line.given) {
+    const std::string_view name = given.name;
+    const std::string& v = given.value;
+    if (name == "--help") {
       o.help = true;
     } else if (name == "--version") {
-      if (!flag()) return r;
       o.version = true;
     } else if (name == "--step") {
-      if (!flag()) return r;
       o.step = true;
     } else if (name == "--text") {
-      if (!flag()) return r;
       o.text = true;
     } else if (name == "--debug-build") {
-      if (!flag()) return r;
       o.debugBuild = true;
-    } else if (name == "--save-dir") {
-      if (!value(v)) return r;
+    } else if (name == "--verbose") {
+      o.verbose = true;
+    } else if (name == "--save-dir" || name == "--data-dir") {
       if (v.empty()) {
-        r.error = "--save-dir needs a folder";
+        r.error = std::string(name) + " needs a folder";
         return r;
       }
-      o.saveDir = v;
+      (name == "--save-dir" ? o.saveDir : o.dataDir) = v;
     } else if (name == "--seed") {
-      if (!value(v)) return r;
       uint32_t seed = 0;
       if (!allDigits(v) || !parseInt(v, seed)) {
         r.error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
@@ -188,7 +173,6 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
       }
       o.seed = seed;
     } else if (name == "--clock") {
-      if (!value(v)) return r;
       if (!LocalDateTime::parseRoundTrip(v)) {
         r.error =
             "--clock needs a local time like 2026-12-27T10:15:30.0000000+01:00, not '" + v + "'";
@@ -196,14 +180,12 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
       }
       o.clock = v;
     } else if (name == "--script") {
-      if (!value(v)) return r;
       if (v.empty()) {
         r.error = "--script needs a file";
         return r;
       }
       o.script = v;
     } else if (name == "--play") {
-      if (!value(v)) return r;
       const size_t colon = v.find(':');
       PlayRequest play;
       if (colon == std::string::npos || !allDigits(v.substr(0, colon)) ||
@@ -214,7 +196,6 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
       }
       o.play = play;
     } else if (name == "--locale") {
-      if (!value(v)) return r;
       // A locale name is letters, digits and the separators of "de_DE.UTF-8@euro", nothing else.
       const bool good = !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '@';
@@ -225,25 +206,20 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
       }
       o.locale = v;
     } else if (name == "--burger-kitchen") {
-      if (!value(v)) return r;
       if (v != "classic" && v != "new") {
         r.error = "--burger-kitchen is classic or new, not '" + v + "'";
         return r;
       }
       o.burgerKitchen = v;
-    } else {
-      r.error =
-          (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + args[i] + "'";
-      return r;
     }
   }
   return r;
 }
 
 std::string driverUsage() {
-  return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--text] [--script "
-         "FILE] [--play LEVEL:JOB] [--locale NAME] [--burger-kitchen classic|new] [--debug-build] "
-         "[--help] [--version]";
+  return "usage: brazzo [--save-dir DIR] [--data-dir DIR] [--seed N] [--clock TIME] [--step] "
+         "[--text] [--script FILE] [--play LEVEL:JOB] [--locale NAME] [--burger-kitchen "
+         "classic|new] [--debug-build] [--verbose] [--help] [--version]";
 }
 
 namespace {
@@ -275,6 +251,8 @@ std::string driverHelp() {
     << "  --save-dir DIR   where the saved game and brazzo.log live\n"
     << "                   (default: $XDG_DATA_HOME/brazzo-tundrel or "
        "~/.local/share/brazzo-tundrel)\n"
+    << "  --data-dir DIR   where the game's data (levels/, localization/) is read from\n"
+    << "                   (default: found beside the executable, installed or built)\n"
     << "  --seed N         seeds the random numbers, so that a run replays exactly\n"
     << "  --clock TIME     sets the local clock, e.g. 2026-12-27T10:15:30.0000000+01:00\n"
     << "  --step           at the prompt, game time passes only on wait and frames\n"
@@ -287,6 +265,7 @@ std::string driverHelp() {
     << "                   which kitchen the burger restaurant uses (default new)\n"
     << "  --debug-build    a test switch: the run behaves as a debug build (the debug\n"
     << "                   panels show, shop packs are granted without payment)\n"
+    << "  --verbose        brazzo.log also keeps the lines that follow the game's own steps\n"
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
     << commandList() << '\n'
@@ -1096,12 +1075,20 @@ int Driver::runScript(std::istream& in, const std::string& name) {
     }
     if (r.quit) break;
   }
+  if (in.bad()) {
+    err_ << name << ": cannot be read\n";
+    finish(name);
+    return 2;
+  }
   return finish(name) ? 0 : 2;
 }
 
 int Driver::runScriptFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
+  // A folder opens as a stream on this system and then reads as empty: it is refused by name.
+  std::error_code ec;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(file, ec)) in.open(file);
+  if (!in.is_open() || !in) {
     err_ << file.string() << ": cannot be read\n";
     finish(file.string());
     return 2;

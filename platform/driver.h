@@ -36,6 +36,7 @@ struct PlayRequest {
 
 struct DriverOptions {
   std::filesystem::path saveDir;  // empty: the default save folder
+  std::filesystem::path dataDir;  // empty: the data found beside the executable
   std::optional<uint32_t> seed;
   std::optional<std::string> clock;  // round-trip local time
   bool step = false;                 // interactive: game time passes only on wait/frames
@@ -45,6 +46,7 @@ struct DriverOptions {
   std::optional<std::string> locale;         // the device's locale, "de_DE"
   std::optional<std::string> burgerKitchen;  // which burger kitchen "Table 0" holds
   bool debugBuild = false;                   // a test switch: the run behaves as a debug build
+  bool verbose = false;                      // the log file keeps debug lines too
   bool help = false;
   bool version = false;
 };

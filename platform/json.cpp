@@ -127,7 +127,9 @@ std::string indexPath(const std::string& parent, size_t index) {
   return parent + "[" + std::to_string(index) + "]";
 }
 
-const Tree::object_t& members(const Tree& node) { return node.get_ref<const Tree::object_t&>(); }
+const Tree::object_t& members(const Tree& node) {
+  return node.get_ref<const Tree::object_t&>();
+}
 
 }  // namespace
 
@@ -168,10 +170,18 @@ Json Json::parse(std::string_view text, std::string sourceName) {
   return Json(std::move(tree), root, std::move(sourceName));
 }
 
-bool Json::isObject() const { return node_->is_object(); }
-bool Json::isList() const { return node_->is_array(); }
-bool Json::isString() const { return node_->is_string(); }
-bool Json::isNull() const { return node_->is_null(); }
+bool Json::isObject() const {
+  return node_->is_object();
+}
+bool Json::isList() const {
+  return node_->is_array();
+}
+bool Json::isString() const {
+  return node_->is_string();
+}
+bool Json::isNull() const {
+  return node_->is_null();
+}
 
 bool Json::isInt() const {
   constexpr auto lo = std::numeric_limits<int32_t>::min();
@@ -223,8 +233,7 @@ std::string Json::keyAt(size_t index) const {
   const auto& obj = members(*node_);
   if (index >= obj.size())
     throw JsonError(indexPath(path_, index), "no member at position " + std::to_string(index) +
-                                                 ", the object has " +
-                                                 std::to_string(obj.size()));
+                                                 ", the object has " + std::to_string(obj.size()));
   return (obj.begin() + static_cast<std::ptrdiff_t>(index))->first;
 }
 
@@ -257,7 +266,9 @@ std::string Json::asString() const {
   return node_->get<std::string>();
 }
 
-void Json::fail(const std::string& what) const { throw JsonError(path_, what); }
+void Json::fail(const std::string& what) const {
+  throw JsonError(path_, what);
+}
 
 std::string Json::kindName() const {
   switch (node_->type()) {

@@ -7,11 +7,10 @@
 // past the end -- throws JsonError naming the place ("GameData[3][\"Job 1\"].Time"), never crashes.
 #include <cstddef>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -14,20 +14,42 @@ std::vector<std::string>& history() {
   static std::vector<std::string> h;
   return h;
 }
-}  // namespace
-
-void log(std::string_view line) {
+bool& debugShown() {
+  static bool shown = false;
+  return shown;
+}
+void keep(std::string_view line) {
   auto& h = history();
   if (h.size() >= kHistory) h.erase(h.begin(), h.begin() + kHistory / 2);
   h.emplace_back(line);
+}
+}  // namespace
+
+void log(std::string_view line) {
+  keep(line);
   if (sink()) sink()(line);
 }
 
-void setLogSink(std::function<void(std::string_view)> s) { sink() = std::move(s); }
+void debug(std::string_view line) {
+  keep(line);
+  if (debugShown() && sink()) sink()(line);
+}
 
-const std::vector<std::string>& logHistory() { return history(); }
+void setDebugLinesShown(bool on) {
+  debugShown() = on;
+}
 
-void clearLogHistory() { history().clear(); }
+void setLogSink(std::function<void(std::string_view)> s) {
+  sink() = std::move(s);
+}
+
+const std::vector<std::string>& logHistory() {
+  return history();
+}
+
+void clearLogHistory() {
+  history().clear();
+}
 
 bool logContains(std::string_view fragment) {
   for (auto& l : history())

@@ -11,6 +11,12 @@ namespace platform {
 
 void log(std::string_view line);
 
+// A line that only follows the code's own steps ("LoadPref", "next buutton clicked."): kept in the
+// history like any other, but handed to the sink only while debug lines are on (`--verbose`), so
+// the log file a player sends in holds what went wrong and not every step taken.
+void debug(std::string_view line);
+void setDebugLinesShown(bool on);
+
 // Replaces where lines go; an empty sink drops them (the history still keeps them).
 void setLogSink(std::function<void(std::string_view)> sink);
 

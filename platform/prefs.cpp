@@ -16,7 +16,9 @@ PrefStore& prefs() {
   return *gStore;
 }
 
-void installPrefs(PrefStore* store) { gStore = store; }
+void installPrefs(PrefStore* store) {
+  gStore = store;
+}
 
 PrefStore::PrefStore() = default;
 
@@ -66,7 +68,9 @@ void PrefStore::setString(std::string_view key, std::string_view value) {
   remember(key, PrefValue{std::string(value)});
 }
 
-bool PrefStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 void PrefStore::deleteKey(std::string_view key) {
   auto it = values_.find(key);

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -87,9 +89,9 @@ class SqliteBackend::Statement {
 };
 
 SqliteBackend::SqliteBackend(const std::filesystem::path& file) : file_(file) {
-  int rc = sqlite3_open_v2(file.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
     if (rc != SQLITE_OK) failSql("opening", rc);
     sqlite3_extended_result_codes(db_, 1);
@@ -116,8 +118,8 @@ SqliteBackend::SqliteBackend(const std::filesystem::path& file) : file_(file) {
       find.reset();
     }
     if (hadTable) {
-      select_ = std::make_unique<Statement>(*this,
-                                            "SELECT key, kind, int_value, text_value FROM prefs");
+      select_ =
+          std::make_unique<Statement>(*this, "SELECT key, kind, int_value, text_value FROM prefs");
       loaded_ = readAll();
     }
 
@@ -136,8 +138,8 @@ SqliteBackend::SqliteBackend(const std::filesystem::path& file) : file_(file) {
         " text_value TEXT"
         ") STRICT, WITHOUT ROWID");
     if (!select_)
-      select_ = std::make_unique<Statement>(*this,
-                                            "SELECT key, kind, int_value, text_value FROM prefs");
+      select_ =
+          std::make_unique<Statement>(*this, "SELECT key, kind, int_value, text_value FROM prefs");
     begin_ = std::make_unique<Statement>(*this, "BEGIN IMMEDIATE");
     commit_ = std::make_unique<Statement>(*this, "COMMIT");
     rollback_ = std::make_unique<Statement>(*this, "ROLLBACK");
@@ -154,7 +156,9 @@ SqliteBackend::SqliteBackend(const std::filesystem::path& file) : file_(file) {
   }
 }
 
-SqliteBackend::~SqliteBackend() { close(); }
+SqliteBackend::~SqliteBackend() {
+  close();
+}
 
 void SqliteBackend::close() {
   begin_.reset();
@@ -304,7 +308,7 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
 OpenedStore inMemory(std::string message, const std::string& reason) {
   log(message);
   if (!reason.empty()) log("  reason: " + reason);
-  return {std::make_unique<PrefStore>(), std::move(message)};
+  return {std::make_unique<PrefStore>(), std::move(message), false};
 }
 
 }  // namespace
@@ -316,39 +320,52 @@ OpenedStore openStoreFile(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec)
       return inMemory("The save folder " + file.parent_path().string() +
-                          " could not be created; this game will not be saved.",
+                          " could not be created; the game cannot be saved there.",
                       ec.message());
   }
   try {
-    return {std::make_unique<PrefStore>(std::make_unique<SqliteBackend>(file)), {}};
+    return {std::make_unique<PrefStore>(std::make_unique<SqliteBackend>(file)), {}, true};
   } catch (const StoreError& e) {
     if (!e.damaged())
       return inMemory("The saved game at " + name +
-                          " could not be opened; it was left as it is and this game will not "
-                          "be saved.",
+                          " could not be opened; it was left as it is and the game cannot be "
+                          "saved there.",
                       e.what());
     std::string moveError;
     auto moved = moveAside(file, moveError);
     if (moved.empty())
       return inMemory("The saved game at " + name +
                           " could not be read and could not be moved aside; it was left as it "
-                          "is and this game will not be saved.",
+                          "is and the game cannot be saved there.",
                       std::string(e.what()) + "; " + moveError);
     std::string message = "The saved game at " + name + " could not be read; it was moved to " +
                           moved.string() + " and a fresh game was started.";
     try {
-      OpenedStore out{std::make_unique<PrefStore>(std::make_unique<SqliteBackend>(file)), message};
+      OpenedStore out{std::make_unique<PrefStore>(std::make_unique<SqliteBackend>(file)), message,
+                      true};
       log(message);
       log(std::string("  reason: ") + e.what());
       return out;
     } catch (const StoreError& again) {
       return inMemory("The saved game at " + name + " could not be read; it was moved to " +
                           moved.string() +
-                          ", but a fresh one could not be started, so this game will not be "
-                          "saved.",
+                          ", but a fresh one could not be started, so the game cannot be saved "
+                          "there.",
                       std::string(e.what()) + "; " + again.what());
     }
   }
+}
+
+std::string saveFolderProblem(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+    return "the save folder " + dir.string() + " is a file, not a folder";
+  fs::create_directories(dir, ec);
+  if (ec) return "the save folder " + dir.string() + " cannot be created: " + ec.message();
+  if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0)
+    return "the save folder " + dir.string() + " cannot be written: " + std::strerror(errno);
+  return {};
 }
 
 std::filesystem::path defaultSaveDir() {

@@ -64,12 +64,19 @@ struct OpenedStore {
   std::unique_ptr<PrefStore> store;
   // Empty when the store opened cleanly; otherwise what the player should be told (also logged).
   std::string message;
+  // False when `store` lives in memory only: nothing played on it would be kept.
+  bool onDisk = false;
 };
 
 // Opens the store file, creating its folder if needed. A damaged file is moved to
 // "<name>.damaged-<n>" (with its -wal and -shm files) and a fresh store is started; a file that
-// cannot be reached at all is left alone and the game runs on a store in memory. Never throws.
+// cannot be reached at all is left alone and the store handed back lives in memory (`onDisk`
+// false). Never throws.
 OpenedStore openStoreFile(const std::filesystem::path& file);
+
+// Why `dir` cannot hold a saved game (a file stands there, it cannot be created, it cannot be
+// written), or empty when it can; creates it when absent.
+std::string saveFolderProblem(const std::filesystem::path& dir);
 
 // Where saved games live: $XDG_DATA_HOME/brazzo-tundrel, else ~/.local/share/brazzo-tundrel.
 std::filesystem::path defaultSaveDir();

@@ -78,8 +78,8 @@ int64_t EnergyHandler::nowMilliseconds() {
 }
 
 int EnergyHandler::fullCountdownSeconds() const {
-  const int missing = std::max(0, energyBuyAndAdd - energy());
-  return std::max(0, energyRefillTimer) * missing * 60;
+  const int missing = std::max(0, stored_math::subtract(energyBuyAndAdd, energy()));
+  return stored_math::multiply(stored_math::multiply(std::max(0, energyRefillTimer), missing), 60);
 }
 
 std::string EnergyHandler::unlimitedText(int remaining, int seconds) {
@@ -184,7 +184,7 @@ void EnergyHandler::calculateEnergy() {
         const int64_t due =
             (int64_t(minDiffForAddingEnergytime) - int64_t(restored) * energyRefillTimer) /
             energyRefillTimer;
-        const int granted = int(std::min<int64_t>(due, energyBuyAndAdd - energy()));
+        const int granted = int(std::min<int64_t>(due, int64_t(energyBuyAndAdd) - energy()));
         if (granted > 0) {
           // A running total since the countdown started, so the next catch-up does not grant
           // the same energies again.
@@ -272,7 +272,7 @@ platform::Routine EnergyHandler::counterStartForRefillEnergy() {
     if (minForCountDown > 0 && secForCountDown <= 0) {
       if (++minuteCounter >= energyRefillTimer) {
         minuteCounter = 0;
-        store().setInt(C::lifeRestoreStatus, store().getInt(C::lifeRestoreStatus, 0) + 1);
+        addToStored(C::lifeRestoreStatus, 1);
         addLives(1);
         if (energy() >= energyBuyAndAdd) {
           coomonthingsOnEnergyTimerUp();
@@ -381,7 +381,7 @@ void EnergyHandler::SetEnergyInMinutes(int minutes) {
     return;
   }
   if (store().hasKey(C::energyStoreMinutes)) {
-    store().setInt(C::energyStoreMinutes, store().getInt(C::energyStoreMinutes, 0) + minutes);
+    addToStored(C::energyStoreMinutes, minutes);
   } else {
     store().setInt(C::energyStoreMinutes, minutes);
     store().setString(C::energyStorestring, platform::localClock().now().toRoundTrip());
@@ -416,10 +416,10 @@ void EnergyHandler::startUnlimitedCountdown() {
 platform::Routine EnergyHandler::StarUnlimitedTimeForEnergy() {
   setShown(energyText, false);
   if (platform::Text* timerText = energyTimerText.get()) timerText->gameObject()->setActive(true);
-  remainingMinutes = store().getInt(C::energyStoreMinutes, 0) - _minutesSpent;
+  remainingMinutes = stored_math::subtract(store().getInt(C::energyStoreMinutes, 0), _minutesSpent);
   if (_secondsSpent > 1) {
     secondsRunning = 60 - _secondsSpent;
-    remainingMinutes -= 1;
+    remainingMinutes = stored_math::subtract(remainingMinutes, 1);
   }
   secondsRunning = std::clamp(secondsRunning, 0, 60);
   if (remainingMinutes >= 0) {
@@ -435,7 +435,7 @@ platform::Routine EnergyHandler::StarUnlimitedTimeForEnergy() {
     } while (remainingMinutes > 0);
   }
   FinishTimer();
-  platform::log("Loop is finished .");
+  platform::debug("Loop is finished .");
   showCount();
 }
 

@@ -338,7 +338,7 @@ void UpgradesAndLevelUI::BoosterTutorialForMap() {
       if (auto* image = hand->getComponent<platform::Image>()) image->setEnabled(false);
     setShown(tutorial->dialogueBar, step.id != C::autoServeBoosterTutorialForMap);
     if (step.id == C::instantCookBoosterTutorialForMap) {
-      platform::log("Instant tutorial Called ");
+      platform::debug("Instant tutorial Called ");
       tutorial->SetBarPostion();
     }
     return;
@@ -363,11 +363,11 @@ void UpgradesAndLevelUI::clickOnPlayButtonOfTargetScreen() {
   const auto& remote = services::Preferences::get();
   const int fromLevel = remote.getLvl_play_interstitial();
   const int every = remote.getLvl_play_interstitial_counter();
-  platform::log("lvl_play_interstitial " + std::to_string(fromLevel) + " level " +
-                std::to_string(levelNumber) + " counter " + std::to_string(plays) +
-                " lvl_play_interstitial_counter " + std::to_string(every));
+  platform::debug("lvl_play_interstitial " + std::to_string(fromLevel) + " level " +
+                  std::to_string(levelNumber) + " counter " + std::to_string(plays) +
+                  " lvl_play_interstitial_counter " + std::to_string(every));
   if (levelNumber >= fromLevel && plays >= every) {
-    platform::log("Displaying Interstitial ... ");
+    platform::debug("Displaying Interstitial ... ");
     setLvlCounter(0);
     services::AdsManager::get().ShowInterstitial();
   }
@@ -419,7 +419,7 @@ void UpgradesAndLevelUI::clickOnCrossButtonOfDialogue(Ref<GameObject> dialogue) 
 }
 
 void UpgradesAndLevelUI::ShowNextkeyLevel() {
-  platform::log("Called to ShownextKeyLEvel() ");
+  platform::debug("Called to ShownextKeyLEvel() ");
   LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
   LevelManager* map =
       hub && hub->levelManager ? hub->levelManager.get() : LevelManager::instance.get();
@@ -456,7 +456,7 @@ void UpgradesAndLevelUI::openUpgradeWindow() {
 }
 
 void UpgradesAndLevelUI::clickOnUpgradeButton(int gpNumber) {
-  platform::log("upgrade button called and gp number is :" + std::to_string(gpNumber));
+  platform::debug("upgrade button called and gp number is :" + std::to_string(gpNumber));
   setShown(uiHut, true);
   LevelAndUpgradeManager* hub = levelAndUpgradeManager.get();
   const BoostsManager* boosters = hub ? hub->boostsManager.get() : nullptr;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/game_constants.h"
+#include "data/level_data.h"
 #include "kitchen/dialog_helpers.h"
 #include "kitchen/ui_base.h"
 #include "platform/engine.h"
@@ -123,7 +124,8 @@ void AddressableManager::awake() {
   instance = this;
   services::AddressableManager::install(this, *this);
   engine().dontDestroyOnLoad(gameObject());
-  if (packSource.empty()) packSource = std::filesystem::path(BRAZZO_SOURCE_ASSETS) / "packs";
+  // The packs lie in the game's data folder, beside the level assets.
+  if (packSource.empty()) packSource = std::filesystem::path(levelAssetsFolder()) / "packs";
   LoadAllSprites();
 }
 

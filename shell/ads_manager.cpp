@@ -89,7 +89,7 @@ void AdsManager::onServiceStarted() {
   if (platform::device().editor) state = ConsentDialogState::Applies;
   switch (state) {
     case ConsentDialogState::Applies:
-      platform::log("its a gdpr zone");
+      platform::debug("its a gdpr zone");
       if (prefs.gdpr_accepted != 1) {
         // The game waits for the player's answer to an ad-consent pop-up.
         gdprChecking = true;
@@ -152,25 +152,25 @@ void AdsManager::LoadGame() {
     SocialService::activateApp();
     SocialService::setAdvertiserTrackingEnabled(true);
   }
-  platform::log("Here we will Hide the pop up if any one is Presenty. ");
+  platform::debug("Here we will Hide the pop up if any one is Presenty. ");
 }
 
 // ---------------------------------------------------------------- interstitials
 
 void AdsManager::ShowInterstitial() {
-  platform::log("Showing Interstitial Function");
+  platform::debug("Showing Interstitial Function");
   const Preferences& prefs = Preferences::Instance();
   const int levelNumber = platform::prefs().getInt(GameConstants::levelNumber, 0);
   if (!(engine().unscaledTime() > prefs.interstitial_first_delay) ||
       !(levelNumber >= prefs.start_ad_after_level)) {
-    platform::log("You dont meet server data requirement for interstitial");
+    platform::debug("You dont meet server data requirement for interstitial");
     return;
   }
   if (!(engine().time() - rVShownTime > prefs.inter_pause_after_RV)) {
     platform::log("Inter after RV pause time false");
     return;
   }
-  platform::log("Showing Interstitial ; ");
+  platform::debug("Showing Interstitial ; ");
   if (isInterstitialReady && !isAdOnScreen) {
     isInterstitialReady = false;
     startCoroutine(showRoutine(false));

@@ -211,8 +211,8 @@ void GDPRController::start() {
 
 void GDPRController::SetPopupScaling() {
   const bool narrow = popupWidth < kNarrowPopupWidth;
-  platform::log(std::string("GDPR popup is ") + (narrow ? "narrower than " : "at least ") +
-                std::to_string(int(kNarrowPopupWidth)) + " units wide");
+  platform::debug(std::string("GDPR popup is ") + (narrow ? "narrower than " : "at least ") +
+                  std::to_string(int(kNarrowPopupWidth)) + " units wide");
   if (!narrow) return;
   gameObject()->setActive(false);
   gameObject()->setActive(true);
@@ -233,13 +233,13 @@ bool GDPRIntegration::ShouldAskConsent() {
   if (Preferences::Instance().gdpr_accepted == 1) return false;
   const std::string region = platform::device().region();
   const int at = SDKBundle::zoneIndex(region);
-  platform::log("isoRegion " + region);
-  platform::log("array " + std::to_string(at));
+  platform::debug("isoRegion " + region);
+  platform::debug("array " + std::to_string(at));
   return at >= 0;
 }
 
 void GDPRIntegration::awake() {
-  platform::log("Setting SDKBundleManager.Instance.protocol");
+  platform::debug("Setting SDKBundleManager.Instance.protocol");
 }
 
 void GDPRIntegration::start() {
@@ -251,19 +251,19 @@ platform::Routine GDPRIntegration::startSequence() {
   if (bundle) bundle->SetProtocol(this);
   const bool ask = ShouldAskConsent();
   if (ask && bundle) {
-    platform::log("its a gdpr zone");
+    platform::debug("its a gdpr zone");
     bundle->ShowGDPR();
   } else {
     // Without the kit there is no canvas to show: the game goes on rather than wait for ever.
     if (ask) platform::log("GDPRIntegration: no consent kit in the scene; going on without it");
-    platform::log("Loading next scene");
+    platform::debug("Loading next scene");
     loadNextScene();
   }
   co_await platform::nextFrame();
 }
 
 void GDPRIntegration::GDPRPopupAccepted() {
-  platform::log("GDPR popup Accepted");
+  platform::debug("GDPR popup Accepted");
   Preferences::Instance().gdpr_accepted = 1;
   loadNextScene();
 }
@@ -286,7 +286,7 @@ void QuorvoGDPR::start() {
 }
 
 void QuorvoGDPR::btnValidateClicked() {
-  platform::log("GDPR accepted, lets run game");
+  platform::debug("GDPR accepted, lets run game");
   acceptThroughAds();
 }
 
@@ -297,7 +297,7 @@ void QuorvoGDPRSmart::start() {
 }
 
 void QuorvoGDPRSmart::AgreeToTermsPressed() {
-  platform::log("GDPR accepted, lets run game");
+  platform::debug("GDPR accepted, lets run game");
   acceptThroughAds();
   engine().destroy(gameObject());
 }

@@ -95,7 +95,7 @@ void FirebaseAbTesting::onDestroy() {
 
 void FirebaseAbTesting::InitializeFirebase() {
   AddDefaultValues();
-  platform::log("RemoteConfig configured and ready!");
+  platform::debug("RemoteConfig configured and ready!");
   FetchDataAsync();
 }
 
@@ -114,11 +114,11 @@ void FirebaseAbTesting::AddDefaultValues() {
       {"lvl_play_interstitial", std::to_string(p.lvl_play_interstitial)},
       {"lvl_play_interstitial_counter", std::to_string(p.lvl_play_interstitial_counter)},
   });
-  platform::log("AddDefaultValues");
+  platform::debug("AddDefaultValues");
 }
 
 void FirebaseAbTesting::FetchDataAsync() {
-  platform::log("Fetching data...");
+  platform::debug("Fetching data...");
   pendingTask_ =
       service_.Fetch(platform::localServices().get("remote-config"), engine().isOnline());
   invoke(kFetchComplete, 0);  // the result is taken on the main thread, next frame
@@ -129,6 +129,9 @@ void FirebaseAbTesting::FetchComplete(LocalRemoteConfig::TaskResult task) {
   if (task == R::TaskResult::Cancelled) {
     platform::log("Fetch canceled.");
     ApplyFailOverValues();
+  } else if (task == R::TaskResult::Faulted &&
+             service_.Info().reason == R::FailureReason::NoConfiguration) {
+    ApplyFailOverValues();  // no file is the normal case: the defaults stay, and nothing failed
   } else if (task == R::TaskResult::Faulted) {
     platform::log("Fetch encountered an error.");
     ApplyFailOverValues();
@@ -163,9 +166,9 @@ void FirebaseAbTesting::ApplyFailOverValues() {
   GetAllTimeData();
   if (Preferences::Instance().isOneTimeDataSet == 0) {
     GetDataOneTime();
-    platform::log("GetDataOneTime_FailOverValues  ");
+    platform::debug("GetDataOneTime_FailOverValues  ");
   }
-  platform::log("ApplyingFirebase_FailOverValues ");
+  platform::debug("ApplyingFirebase_FailOverValues ");
   _isFailOverValuesSet = true;
 }
 
@@ -218,12 +221,12 @@ void FirebaseAbTesting::GetAllTimeData() {
            [&](int v) { p.lvl_play_interstitial = v; });
   applyInt("lvl_play_interstitial_counter", p.lvl_play_interstitial_counter,
            [&](int v) { p.lvl_play_interstitial_counter = v; });
-  platform::log("showAdinmoAds " + boolText(p.showAdinmoAds));
+  platform::debug("showAdinmoAds " + boolText(p.showAdinmoAds));
 }
 
 void FirebaseAbTesting::GetDataOneTime() {
-  platform::log(_isUserIsUpdated ? "I_am_updated_user GetDataOneTime"
-                                 : "I_am_new_user GetDataOneTime");
+  platform::debug(_isUserIsUpdated ? "I_am_updated_user GetDataOneTime"
+                                   : "I_am_new_user GetDataOneTime");
 }
 
 // ---------------------------------------------------------------- FirebaseInitilization

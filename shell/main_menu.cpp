@@ -285,7 +285,7 @@ void MainMenuUI::clickOnCrossOfDialogues(Ref<GameObject> dialogue) {
   UI::clickOnCrossOfDialogues(dialogue);
   GameObject* dialog = dialogue.get();
   if (!dialog || dialog->name() != kLanguagesDialogueName) return;
-  platform::log("dia name is" + dialog->name());
+  platform::debug("dia name is" + dialog->name());
   if (platform::Button* cross = SettingDialogueCrossBtn.get()) cross->setInteractable(true);
 }
 

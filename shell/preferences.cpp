@@ -48,7 +48,7 @@ Preferences::~Preferences() {
 }
 
 void Preferences::Load() {
-  platform::log("LoadPref");
+  platform::debug("LoadPref");
   platform::PrefStore& store = platform::prefs();
   gdpr_accepted = store.getInt("gdpr_accepted", 0);
   launch_date = store.getString("launch_date", "");

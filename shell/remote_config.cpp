@@ -99,8 +99,16 @@ LocalRemoteConfig::TaskResult LocalRemoteConfig::readServer() {
     info_.reason = FailureReason::Error;
     return TaskResult::Faulted;
   };
-  if (folder_.empty()) return fail("no save folder to read " + std::string(kFileName) + " from");
-  const std::filesystem::path file = folder_ / kFileName;
+  const std::filesystem::path file =
+      folder_.empty() ? std::filesystem::path() : folder_ / kFileName;
+  std::error_code ec;
+  if (folder_.empty() || !std::filesystem::exists(file, ec)) {
+    // No server file is the normal case on a player's machine, not an error.
+    platform::log("no remote configuration; the defaults stay");
+    info_.status = FetchStatus::Failure;
+    info_.reason = FailureReason::NoConfiguration;
+    return TaskResult::Faulted;
+  }
   std::string why;
   const std::optional<nlohmann::json> doc = platform::readJsonFile(file, kMaxFileBytes, why);
   if (!doc) return fail(why);

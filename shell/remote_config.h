@@ -52,7 +52,8 @@ class LocalRemoteConfig {
   // How a fetch task ends, and what the service says of the last fetch.
   enum class TaskResult { Completed, Cancelled, Faulted };
   enum class FetchStatus { Success, Failure, Pending };
-  enum class FailureReason { NotDetermined, Throttled, Error };
+  // NoConfiguration: there is no file to read, the normal case; nothing failed.
+  enum class FailureReason { NotDetermined, Throttled, Error, NoConfiguration };
   struct FetchInfo {
     FetchStatus status = FetchStatus::Pending;
     FailureReason reason = FailureReason::NotDetermined;

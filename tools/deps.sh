@@ -1,6 +1,9 @@
 # Installs, with apt-get and only when missing, the Debian packages the game needs to build.
 # Sourced by tools/play and tools/test.
-brazzo_packages=(g++ make cmake libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+# clang-14 and libclang-rt-14-dev build the fuzz targets (libFuzzer); clang-format-14 is the
+# format check; SDL2, SDL2_ttf and the DejaVu font draw the window.
+brazzo_packages=(g++ make cmake git libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev
+                 libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14
                  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
 
 brazzo_install_missing() {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -267,8 +269,10 @@ class TableReader {
                         std::all_of(fraction.begin(), fraction.end(), isDigit);
     if (!digits || fraction.size() > 3) fail("\"" + trim(text) + "\" is not a number like 0.55");
     while (fraction.size() < 3) fraction += '0';
-    const int value = integer(whole) * 1000 + integer(fraction);
-    return negative ? -value : value;
+    const int64_t value = int64_t(integer(whole)) * 1000 + integer(fraction);
+    if (value > std::numeric_limits<int>::max())
+      fail("\"" + trim(text) + "\" is too large a number");
+    return negative ? -int(value) : int(value);
   }
 
   std::pair<int, int> range(std::string_view text) const {
@@ -379,6 +383,11 @@ void readRestaurantLine(const TableReader& r, RestaurantDesign& rd, std::set<std
     UnlockItem u{r.integer(args[0]), trim(value.substr(0, colon)),
                  checkedItems(r, gp, words(value.substr(colon + 1)))};
     if (u.items.empty()) r.fail("unlock item " + args[0] + " brings nothing into the kitchen");
+    // Entries are numbered in order from 0, as the scene lists them; a stray large number would
+    // otherwise size every per-entry table of the checks.
+    if (u.number != int(rd.unlockItems.size()))
+      r.fail("unlock item " + args[0] + " is out of order: the next is " +
+             std::to_string(rd.unlockItems.size()));
     rd.unlockItems.push_back(std::move(u));
   } else if (key == "intro") {
     no(1);

@@ -58,7 +58,7 @@ void bunTap(Table1_AdOns& tray, const Table0LinePolicy& line) {
   platform::Vec3 at = copy.position();
   at.z = 0;
   copy.setPosition(at);
-  if (line.logBunDepth) platform::log(std::to_string(copy.localPosition().z) + " z pos");
+  if (line.logBunDepth) platform::debug(std::to_string(copy.localPosition().z) + " z pos");
   tray.itemManager->placeItemInPlate(bun);
 }
 

@@ -402,7 +402,7 @@ void Table0SideItem::onServingAction() {
 }
 
 void Table0FriesBase::upgradeItem() {
-  if (sideSet().friesLogLine) platform::log("Upgrade of fries ready to serve called ");
+  if (sideSet().friesLogLine) platform::debug("Upgrade of fries ready to serve called ");
   DoActiveItems();
   stations::dressByLevel(*this, storedLevel(C::upgradeTable0FriesMaker), &cookedFries);
   findId();
@@ -446,7 +446,7 @@ void Table00_CofeeCup::findId() {
 // ================================================================ the chicken
 
 void Table0_Chicken::awake() {
-  platform::log("Chicken Called ");
+  platform::debug("Chicken Called ");
   if (!isPlaced) upgradeItem();
 }
 

@@ -242,7 +242,7 @@ class Builder : LevelSceneKit {
   void build() {
     // The level controller first: its start (the kitchen set-up) must come before the drink
     // machines start their first run.
-    table_ = object("Table", nullptr).addComponent<typename Kitchen::Level>();
+    table_ = object("Table", nullptr).template addComponent<typename Kitchen::Level>();
     table_->tutorialLevel = kTutorialLevel;
     table_->unlockItemTutorialLevels = kUnlockItemTutorialLevels;
     if (Kitchen::values.stoveTutorialMarks) table_->stoveTutorialData = kStoveTutorials;
@@ -343,7 +343,7 @@ class Builder : LevelSceneKit {
         m->fronSprites = perLevel("drinkMachineFront");
         for (int level = 0; level < 3; ++level) {
           auto* p = object("Bubbles" + std::to_string(level), &o, at)
-                        .addComponent<platform::ParticleSystem>();
+                        .template addComponent<platform::ParticleSystem>();
           p->setPlayOnEnable(false);
           m->particles.emplace_back(p);
         }
@@ -417,7 +417,7 @@ class Builder : LevelSceneKit {
   }
 
   void buildOrderImages() {
-    auto* h = object("OrderImages", nullptr).addComponent<typename Kitchen::OrderImages>();
+    auto* h = object("OrderImages", nullptr).template addComponent<typename Kitchen::OrderImages>();
     h->pattySprite = perLevel("pattyOrder");
     h->coldDrinkSprite = perLevel("drinkOrder");
     h->tomatoSaladSprite = perLevel("saladOrder");

@@ -186,6 +186,20 @@ TEST_F(LevelDataTest, TargetsAreReadAsTheyStand) {
   EXPECT_EQ(economy_.gpNumber, 101);
 }
 
+// A level button tap loads the tree again: the same text keeps its parse, a changed text (or a
+// text that no longer parses) is read afresh.
+TEST_F(LevelDataTest, LoadingAgainReadsAChangedTextAfresh) {
+  ASSERT_TRUE(ok(select(asset({level({record(55, 0)})}), 1, 1)));
+  EXPECT_EQ(economy_.targetCoins, 55);
+  ASSERT_TRUE(ok(select(asset({level({record(55, 0)})}), 1, 1)));
+  EXPECT_EQ(economy_.targetCoins, 55);
+  ASSERT_TRUE(ok(select(asset({level({record(66, 0)})}), 1, 1)));
+  EXPECT_EQ(economy_.targetCoins, 66);
+  economy_.readerJsonData[0] = "{ not json";
+  EXPECT_FALSE(economy_.loadGameData().ok());
+  EXPECT_FALSE(economy_.initializeData(1, 1).ok());
+}
+
 // Every fault leaves the previous level in place and names where it is.
 TEST_F(LevelDataTest, BadDataLeavesThePreviousLevelAndNamesThePlace) {
   // A good level first, from another asset, so that "untouched" is visible in every field.

@@ -540,7 +540,10 @@ TEST_P(SendFaultTest, ASendWithNoIdleFigureOrNoFreePlaceIsUndone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoIdleFigureOrNoFreePlace, SendFaultTest,
-                         ::testing::Values(std::pair{2, 4}, std::pair{4, 2}));
+                         ::testing::Values(std::pair{2, 4}, std::pair{4, 2}), [](const auto& p) {
+                           return std::to_string(p.param.first) + "Figures" +
+                                  std::to_string(p.param.second) + "Places";
+                         });
 
 TEST_F(CustomersTest, ACustomerSentAwayWhilePayingBooksWhatItEarnedOnce) {
   buildCounter(6, 4);

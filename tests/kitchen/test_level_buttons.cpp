@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -369,6 +370,19 @@ TEST_F(MapTest, ButtonsShowStarsJobsAndTheNextLevelFromTheSavedProgress) {
   EXPECT_FALSE(scene.interactable(beyond));
   EXPECT_FALSE(MapScene::shown(beyond->keyObject));
   EXPECT_EQ(MapScene::stars(beyond), 0);
+}
+
+// An edited saved game with every level done up to INT_MAX: each button shows as done and none
+// as the next one (the "next level" sum must not wrap round to INT_MIN).
+TEST_F(MapTest, AStoredLevelNumberOfIntMaxShowsEveryButtonDone) {
+  MapScene scene(3);
+  MapScene::prefs().setInt(C::levelNumber, INT_MAX);
+  scene.outside.canClaim = true;
+  scene.open();
+  for (const Level* b : scene.buttons) {
+    EXPECT_EQ(MapScene::face(b), "done") << b->levelNumber;
+    EXPECT_FALSE(MapScene::shown(b->profilePic)) << b->levelNumber;
+  }
 }
 
 TEST_F(MapTest, AWonKeyIsCountedOnceAndFliesToTheKeyDisplay) {

@@ -469,7 +469,7 @@ struct ExtraCustomersCase {
 };
 
 class UiExtraCustomersTest : public InLevelTest,
-                           public ::testing::WithParamInterface<ExtraCustomersCase> {};
+                             public ::testing::WithParamInterface<ExtraCustomersCase> {};
 
 TEST_P(UiExtraCustomersTest, BuyingCustomersReplaysTheLastFourOrderLists) {
   const ExtraCustomersCase& c = GetParam();
@@ -491,7 +491,8 @@ TEST_P(UiExtraCustomersTest, BuyingCustomersReplaysTheLastFourOrderLists) {
 // customers stands at 7 and 3, which must not go below the first customer.
 INSTANTIATE_TEST_SUITE_P(Counters, UiExtraCustomersTest,
                          ::testing::Values(ExtraCustomersCase{14, 10, 6, 6},
-                                           ExtraCustomersCase{7, 3, 0, 0}));
+                                           ExtraCustomersCase{7, 3, 0, 0}),
+                         [](const auto& p) { return "Counter" + std::to_string(p.param.counter); });
 
 TEST_F(InLevelTest, WarningWithoutAPackOpensTheShopAndComesBack) {
   table->customerCounter = 14;

@@ -1,10 +1,10 @@
-#include "platform/clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <limits>
 #include <random>
+
+#include "platform/clock.h"
 
 using platform::LocalClock;
 using platform::LocalDateTime;
@@ -64,32 +64,32 @@ TEST(Clock, ParserRejectsAnythingElse) {
   const char* bad[] = {
       "",
       "2026-12-27",
-      "2026-12-27T10:15:30",             // no offset
-      "2026-12-27T10:15:30.1234567",     // no offset
-      "2026-12-27T10:15:30.12345678Z",   // 8 fraction digits
-      "2026-12-27T10:15:30.Z",           // a point without digits
-      "2026-12-27 10:15:30Z",            // a blank for the T
+      "2026-12-27T10:15:30",            // no offset
+      "2026-12-27T10:15:30.1234567",    // no offset
+      "2026-12-27T10:15:30.12345678Z",  // 8 fraction digits
+      "2026-12-27T10:15:30.Z",          // a point without digits
+      "2026-12-27 10:15:30Z",           // a blank for the T
       "2026-12-27t10:15:30Z",
       "2026-12-27T10:15:30z",
       "2026-12-27T10:15:30+0100",
       "2026-12-27T10:15:30+01",
       "2026-12-27T10:15:30+01:00 ",
       " 2026-12-27T10:15:30+01:00",
-      "2026-12-27T10:15:30+15:00",       // wider than any real offset
+      "2026-12-27T10:15:30+15:00",  // wider than any real offset
       "2026-12-27T10:15:30+01:60",
       "2026-1-27T10:15:30Z",
       "2026-13-01T00:00:00Z",
       "2026-00-01T00:00:00Z",
       "2026-04-31T00:00:00Z",
-      "2023-02-29T00:00:00Z",            // not a leap year
-      "1900-02-29T00:00:00Z",            // century, not a leap year
+      "2023-02-29T00:00:00Z",  // not a leap year
+      "1900-02-29T00:00:00Z",  // century, not a leap year
       "0000-01-01T00:00:00Z",
       "2026-12-27T24:00:00Z",
       "2026-12-27T10:60:00Z",
       "2026-12-27T10:15:60Z",
       "+026-12-27T10:15:30Z",
       "2026-12-27T10:15:30.1234567+01:00\n",
-      "1735312530000",                   // milliseconds are another stamp
+      "1735312530000",  // milliseconds are another stamp
   };
   for (const char* text : bad) EXPECT_FALSE(LocalDateTime::parseRoundTrip(text)) << text;
 }
@@ -118,13 +118,11 @@ TEST(Clock, CalendarPartsAtKnownDates) {
     int y, m, d, weekday;
   };
   const Case cases[] = {
-      {1, 1, 1, 1},        // a Monday
-      {1970, 1, 1, 4},     // a Thursday
-      {2000, 2, 29, 2},    // a leap day of a 400-year
-      {2024, 2, 29, 4},
-      {2026, 12, 27, 0},   // a Sunday
-      {2100, 3, 1, 1},
-      {9999, 12, 31, 5},
+      {1, 1, 1, 1},                         // a Monday
+      {1970, 1, 1, 4},                      // a Thursday
+      {2000, 2, 29, 2},                     // a leap day of a 400-year
+      {2024, 2, 29, 4}, {2026, 12, 27, 0},  // a Sunday
+      {2100, 3, 1, 1},  {9999, 12, 31, 5},
   };
   for (const auto& c : cases) {
     LocalDateTime t = LocalDateTime::fromParts(c.y, c.m, c.d, 13, 14, 15);

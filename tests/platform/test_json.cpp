@@ -1,9 +1,9 @@
-#include "platform/json.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "platform/json.h"
 
 using platform::Json;
 using platform::JsonError;
@@ -126,8 +126,8 @@ TEST(Json, EveryReaderErrorNamesThePlace) {
        "GameData[0].Frac", "found the number 1.5"},
       {"int overflow", [](const Json& r) { r.at(0).at("Big").asInt(); }, "GameData[0].Big",
        "fits in 32 bits, found the number 3000000000"},
-      {"int read as text", [](const Json& r) { r.at(0).at("Time").asString(); },
-       "GameData[0].Time", "expected a string, found the number 90"},
+      {"int read as text", [](const Json& r) { r.at(0).at("Time").asString(); }, "GameData[0].Time",
+       "expected a string, found the number 90"},
       {"list index past end", [](const Json& r) { r.at(0).at("List").at(2); },
        "GameData[0].List[2]", "the list has 2"},
       {"member position past end", [](const Json& r) { r.at(0).at(5); }, "GameData[0][5]",
@@ -138,8 +138,8 @@ TEST(Json, EveryReaderErrorNamesThePlace) {
        "expected an object, found a list"},
       {"has on a list", [](const Json& r) { r.has("Time"); }, "GameData",
        "expected an object, found a list"},
-      {"position in a number", [](const Json& r) { r.at(0).at("Time").at(0); },
-       "GameData[0].Time", "expected a list or an object, found the number 90"},
+      {"position in a number", [](const Json& r) { r.at(0).at("Time").at(0); }, "GameData[0].Time",
+       "expected a list or an object, found the number 90"},
       {"count of a text", [](const Json& r) { r.at(0).at("Name").count(); }, "GameData[0].Name",
        "found a string"},
   };

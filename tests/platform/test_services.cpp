@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/localization.h"
 #include "platform/log.h"
@@ -93,4 +95,21 @@ TEST(Localization, ReloadingKeepsTheLanguageOnlyWhileItHasATable) {
   EXPECT_EQ(l.languages(), std::vector<std::string>{"en"});
   EXPECT_EQ(l.translate("LEVEL"), "LEVEL");
   EXPECT_EQ(&platform::localization(), &platform::localization());
+}
+
+// The log file keeps what went wrong; lines that only follow the code's steps reach it only with
+// --verbose, and the history (what tests and scripts read) keeps both either way.
+TEST(Log, DebugLinesReachTheSinkOnlyWhenShown) {
+  std::vector<std::string> sunk;
+  platform::setLogSink([&](std::string_view line) { sunk.emplace_back(line); });
+  platform::clearLogHistory();
+  platform::log("a fault");
+  platform::debug("a step");
+  platform::setDebugLinesShown(true);
+  platform::debug("another step");
+  platform::setDebugLinesShown(false);
+  platform::setLogSink(nullptr);
+  EXPECT_EQ(sunk, (std::vector<std::string>{"a fault", "another step"}));
+  EXPECT_EQ(platform::logHistory(),
+            (std::vector<std::string>{"a fault", "a step", "another step"}));
 }

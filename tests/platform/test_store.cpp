@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,10 +59,10 @@ TEST(Store, KindsAndDefaultsInMemoryAndAfterReopen) {
     EXPECT_EQ(s.getInt("coins", -1), 250);
     EXPECT_EQ(s.getString("coins", "none"), "none");  // an int read as a string
     EXPECT_EQ(s.getString("scene", "none"), "Table 0");
-    EXPECT_EQ(s.getInt("scene", 7), 7);                 // a string read as an int
+    EXPECT_EQ(s.getInt("scene", 7), 7);  // a string read as an int
     EXPECT_EQ(s.getInt("min"), INT_MIN);
     EXPECT_EQ(s.getInt("max"), INT_MAX);
-    EXPECT_EQ(s.getString("empty", "default"), "");     // an empty text is still a text
+    EXPECT_EQ(s.getString("empty", "default"), "");  // an empty text is still a text
     EXPECT_TRUE(s.hasKey("empty"));
     EXPECT_EQ(s.getString("odd"), std::string("a\0b \xe2\x82\xac \"'", 10));
     EXPECT_EQ(s.getString("switched", "d"), "now a text");
@@ -321,7 +321,8 @@ TEST(Store, AFileThatCannotBeReachedIsLeftAlone) {
   auto opened = openStoreFile(dir / "prefs.sqlite3");
   ASSERT_TRUE(opened.store);
   EXPECT_NE(opened.message.find((dir / "prefs.sqlite3").string()), std::string::npos);
-  EXPECT_NE(opened.message.find("will not be saved"), std::string::npos);
+  EXPECT_NE(opened.message.find("cannot be saved there"), std::string::npos);
+  EXPECT_FALSE(opened.onDisk);
   EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3" / "inside"));
   EXPECT_FALSE(fs::exists(dir / "prefs.sqlite3.damaged-1"));
   opened.store->setInt("k", 1);  // still a working store, in memory
@@ -358,6 +359,8 @@ TEST(Store, DefaultSaveDirFollowsXdgDataHome) {
   EXPECT_EQ(platform::defaultSaveDir(), fs::path("/home/player/.local/share/brazzo-tundrel"));
 
   if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
-  if (oldHome) setenv("HOME", keepHome.c_str(), 1);
-  else unsetenv("HOME");
+  if (oldHome)
+    setenv("HOME", keepHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }

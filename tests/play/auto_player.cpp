@@ -100,6 +100,7 @@ void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRe
   engine_ = std::make_unique<platform::Engine>(&save);
   GameOptions options;
   options.saveDir = launchFolder();
+  options.dataDir = BRAZZO_SOURCE_ASSETS;
   options.play = play;
   registerGameScenes(*engine_, options);
   if (!engine_->loadScene(firstSceneName(options))) {

@@ -184,6 +184,20 @@ TEST_F(EnergyMap, TheCountdownOnTheMapRefillsOneEnergyAtATimeAndEndsFull) {
   EXPECT_EQ(energy(), 5);  // nothing more once full
 }
 
+// An edited saved game with a balance near INT_MIN is far from full: the countdown runs at its
+// longest (the missing seconds would not fit an int), the bar shows the balance, and a refill step
+// still adds one energy.
+TEST_F(EnergyMap, ABalanceNearIntMinCountsDownInsteadOfShowingFull) {
+  playedBefore(-2147483647);
+  openMap();
+  EXPECT_EQ(count->text(), "-2147483647");
+  EXPECT_EQ(stored(C::isTimerRunningForEnergy), 1);
+  EXPECT_GT(shownSeconds(), 1'000'000'000);
+  engine.advance(refillMinutes * 60.0 + 1.0);
+  EXPECT_EQ(energy(), -2147483646);
+  EXPECT_EQ(stored(C::isTimerRunningForEnergy), 1);
+}
+
 // ------------------------------------------------------------------------------ the catch-up
 
 struct CatchUpCase {

@@ -1,7 +1,7 @@
 # Runs the brazzo executable once and checks how it ended.
 #   cmake -DBRAZZO=<exe> -DSAVE_DIR=<dir> [-DSCRIPT=<file.brz>] [-DARGS=a|b|c]
 #         [-DEXPECT_EXIT=N] [-DEXPECT_STDOUT=regex] [-DEXPECT_STDERR=fragment]
-#         [-DDAMAGE_STORE=<store file name>] -P run_script.cmake
+#         [-DDAMAGE_STORE=<store file name>] [-DBLOCK_STORE=<store file name>] -P run_script.cmake
 # The save folder is emptied first, so every run starts from a fresh saved game. A script runs with
 # a fixed seed and clock. Comment lines at its top can say what the run must give:
 #   # exit: 2                        the exit status (default 0)
@@ -49,6 +49,10 @@ file(MAKE_DIRECTORY "${SAVE_DIR}")
 if(DAMAGE_STORE)
   # A saved game that is not one: the run must move it aside and start fresh.
   file(WRITE "${SAVE_DIR}/${DAMAGE_STORE}" "this is not a saved game, whatever its name says\n")
+endif()
+if(BLOCK_STORE)
+  # A folder where the saved game should be: the store cannot be opened for writing.
+  file(MAKE_DIRECTORY "${SAVE_DIR}/${BLOCK_STORE}/inside")
 endif()
 # The arguments a script's "# args:" line asks for.
 function(script_arguments file out)

@@ -49,6 +49,7 @@ class GameRun : public ::testing::Test {
   void TearDown() override {
     stop();
     platform::setLogSink(nullptr);
+    platform::setDebugLinesShown(false);
     platform::localServices().reset();
     platform::notifications().reset();
     AdsManager::sdkKey = BRAZZO_AD_SDK_KEY;
@@ -195,6 +196,8 @@ TEST_F(GameRun, TheSdkKeyReachesNoLogLineAndNoFile) {
 // The start-up road: the analytics front is ready before the remote configuration starts, and
 // an interstitial, once the first minute is over, reports to both sinks, the service first.
 TEST_F(GameRun, AnalyticsStartsFirstAndAnInterstitialReportsToBothSinks) {
+  // The start-up and ad steps are debug lines: they are read here as --verbose shows them.
+  platform::setDebugLinesShown(true);
   launch();
   const std::vector<std::string> order = {"Firebase dependencies available: analytics ready",
                                           "AddDefaultValues", "RemoteConfig configured and ready!",

@@ -173,7 +173,7 @@ TEST_F(RemoteConfigTest, EachValueIsConvertedOnItsOwnAndABadOneKeepsItsSetting) 
 
 TEST_F(RemoteConfigTest, ABadServerFileKeepsTheStoredAndBuiltInValues) {
   const std::vector<std::pair<const char*, std::optional<std::string>>> files = {
-      {"no file", std::nullopt},
+      {"a folder", std::nullopt},
       {"empty", ""},
       {"not JSON", "interstitial_first_delay = 5"},
       {"cut short", R"({"interstitial_first_delay": "5")"},
@@ -185,8 +185,11 @@ TEST_F(RemoteConfigTest, ABadServerFileKeepsTheStoredAndBuiltInValues) {
   };
   for (const auto& [what, text] : files) {
     SCOPED_TRACE(what);
-    fs::remove(dir / LocalRemoteConfig::kFileName);
-    if (text) writeServer(*text);
+    fs::remove_all(dir / LocalRemoteConfig::kFileName);
+    if (text)
+      writeServer(*text);
+    else
+      fs::create_directory(dir / LocalRemoteConfig::kFileName);
     store.setInt("interstitial_first_delay", 90);
     store.setInt("show_exit_interstitial", 1);
     launch();
@@ -197,6 +200,20 @@ TEST_F(RemoteConfigTest, ABadServerFileKeepsTheStoredAndBuiltInValues) {
     EXPECT_TRUE(platform::logContains("the stored and built-in values stay"));
     EXPECT_EQ(logged("Fetch encountered an error."), 1);
     EXPECT_EQ(logged("ApplyingFirebase_FailOverValues "), 1);
+  }
+}
+
+// No file is how the game normally runs: the defaults stay and no error is logged.
+TEST_F(RemoteConfigTest, NoServerFileKeepsTheDefaultsWithoutAnError) {
+  store.setInt("interstitial_first_delay", 90);
+  launch();
+  EXPECT_EQ(Preferences::Instance().interstitial_first_delay, 90);
+  EXPECT_EQ(Preferences::Instance().inter_pause_after_RV, 30);
+  EXPECT_EQ(logged("no remote configuration; the defaults stay"), 1);
+  EXPECT_EQ(logged("ApplyingFirebase_FailOverValues "), 1);
+  for (const std::string& line : platform::logHistory()) {
+    EXPECT_EQ(line.find("error"), std::string::npos) << line;
+    EXPECT_EQ(line.find("failed"), std::string::npos) << line;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/level_check.h"
@@ -408,6 +409,20 @@ TEST(LevelTable, AMalformedLineNamesItsLine) {
   }
   EXPECT_THROW(levels::parseLevelTable("[restaurant 0]\nshare = 0.5.5 -> 1\n", "t"),
                levels::LevelTableError);
+  // Found by fuzzing: an unlock entry with a stray large number sized the checks' tables to
+  // gigabytes, and a number too large for thousandths wrapped round.
+  const std::pair<const char*, const char*> refused[] = {
+      {"[restaurant 0]\nunlock 900000000 = salad: drink\n", "is out of order: the next is 0"},
+      {"[restaurant 0]\nshare = 233333312 -> 1\n", "\"233333312\" is too large a number"},
+  };
+  for (const auto& [table, why] : refused) {
+    try {
+      levels::parseLevelTable(table, "t");
+      ADD_FAILURE() << "no error for " << table;
+    } catch (const levels::LevelTableError& e) {
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+    }
+  }
   EXPECT_THROW(levels::parseLevelTable("[restaurant 7]\n", "t"), levels::LevelTableError);
   EXPECT_THROW(levels::parseLevelTable("[map GameData]\nlevels = 1-4\nlevels = 1-5\n", "t"),
                levels::LevelTableError);

@@ -50,7 +50,7 @@ class Level1Window : public ::testing::Test {
     // A launch of its own each time: the remote settings and session counter live for a run.
     Preferences::reset();
     engine = std::make_unique<Engine>();
-    const GameOptions game{tmpDir(), 7, platform::PlayRequest{1, 1}, false};
+    const GameOptions game{tmpDir(), BRAZZO_SOURCE_ASSETS, 7, platform::PlayRequest{1, 1}, false};
     registerGameScenes(*engine, game);
     ASSERT_TRUE(engine->loadScene(firstSceneName(game)));
     engine->flushSceneChange();

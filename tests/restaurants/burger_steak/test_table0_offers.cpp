@@ -5,6 +5,7 @@
 // are made the way the map screen makes them: the coins go first, then the offer is told.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,34 @@ TEST(Table0Offers, TutorialSalePriceStaysBetweenNothingAndTheNormalPrice) {
     for (const Case& c : {Case{0, 0}, Case{10, 0}, Case{18, 0}, Case{19, 1}, Case{58, 40},
                           Case{100, 40}, Case{1000, 40}})
       expectSalePrice(makeOffer, 5, c.coins, c.price, GC::unlockTable0PattyStoves);
+  }
+}
+
+// A saved game can be edited: coins or kitchen values at the ends of int. The offer's sums stay at
+// the end they are near instead of wrapping round (a wrapped sale price was the full price, a
+// wrapped price step showed a negative price to come).
+TEST(Table0Offers, StoredValuesAtTheIntLimitsNeverWrap) {
+  {
+    MapScene scene;
+    MapScene::setLevel(5);  // the stove's sale level
+    MapScene::setCoins(INT_MIN);
+    EXPECT_EQ(scene.add<Table00PattyStoveUpgrade>().offer->priceOfUpgrade, 0);
+  }
+  {
+    MapScene scene;
+    MapScene::setLevel(15);
+    MapScene::prefs().setInt(GC::priceOfTable0PattyBurger, INT_MAX - 1);
+    MapScene::prefs().setInt(GC::timerOfTable0NewCookingPattyStove, INT_MIN + 1);
+    const OfferButton patty = scene.add<Table00_Patty_Burger_Upgrade>();
+    EXPECT_EQ(patty.offer->advantageFrom, INT_MAX - 1);
+    EXPECT_EQ(patty.offer->advantageTo, INT_MAX);
+    const OfferButton stove = scene.add<Table00PattyStoveUpgrade>();
+    EXPECT_EQ(stove.offer->advantageFrom, INT_MIN + 1);
+    EXPECT_EQ(stove.offer->advantageTo, INT_MIN);
+    // Bought at that value, the stored value stays at the end it is near.
+    MapScene::setCoins(1000);
+    MapScene::buy(*patty.offer);
+    EXPECT_EQ(MapScene::stored(GC::priceOfTable0PattyBurger), INT_MAX);
   }
 }
 

@@ -515,7 +515,12 @@ INSTANTIATE_TEST_SUITE_P(Table1, StoveStepTest,
                                            StepCase{false, 18, "T1_A2"},
                                            StepCase{false, 20, "T1_A3"}, StepCase{false, 17, ""},
                                            StepCase{true, 16, "T1_B1"}, StepCase{true, 19, "T1_B2"},
-                                           StepCase{true, 22, "T1_B3"}, StepCase{true, 20, ""}));
+                                           StepCase{true, 22, "T1_B3"}, StepCase{true, 20, ""}),
+                         [](const auto& p) {
+                           const StepCase& c = p.param;
+                           return std::string(c.ribs ? "Ribs" : "Steak") + "Level" +
+                                  std::to_string(c.level);
+                         });
 
 TEST_F(Table1LineTest, RingPicturesMissingForBurningAreLoggedAndKept) {
   k->steakStoves[0]->counterImages = {"ringCook"};
@@ -824,7 +829,8 @@ TEST_P(DoubleTapTest, SecondUnwantedTapWithinHalfASecondTrashesThePlate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table1, DoubleTapTest,
-                         ::testing::Values(DoubleTapCase{0.2, true}, DoubleTapCase{0.6, false}));
+                         ::testing::Values(DoubleTapCase{0.2, true}, DoubleTapCase{0.6, false}),
+                         [](const auto& p) { return p.param.trashed ? "Quick" : "Slow"; });
 
 TEST_F(Table1LineTest, PlatesUnlockByTheStoredCount) {
   store(GameConstants::unlockTable1SteakPlates, 1);
@@ -982,7 +988,10 @@ INSTANTIATE_TEST_SUITE_P(Table1, HolderTest,
                                                       {true, true, true},
                                                       {false, false, false},
                                                       {true, true, true},
-                                                      {false, true, true}}));
+                                                      {false, true, true}}),
+                         [](const auto& p) {
+                           return "Level" + std::to_string(p.param.playedLevel);
+                         });
 
 TEST_F(Table1LineTest, StoredMachineLevelWithNoPictureKeepsThePicture) {
   store(C::upgradeTable1JuicerMachine, 5);

@@ -129,6 +129,7 @@ TEST_P(Table1SceneLevelTest, AddOnTraysShowFromTheirOwnLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table1, Table1SceneLevelTest,
-                         ::testing::Values(17, 18, 19, 20, 21, 22, 35));
+                         ::testing::Values(17, 18, 19, 20, 21, 22, 35),
+                         [](const auto& p) { return "Level" + std::to_string(p.param); });
 
 }  // namespace
