@@ -105,6 +105,7 @@ int run(int argc, char** argv) {
   platform::log("random seed " + std::to_string(seed));
   if (opt.clock) platform::localClock().set(*platform::LocalDateTime::parseRoundTrip(*opt.clock));
   platform::device().locale = opt.locale ? *opt.locale : platform::environmentLocale();
+  platform::device().debugBuild = opt.debugBuild;
 
   platform::OpenedStore opened = platform::openStoreFile(saveDir / platform::kStoreFileName);
   if (!opened.message.empty()) std::cerr << "brazzo: " << opened.message << '\n';

@@ -9,6 +9,7 @@
 #include "kitchen/game_complete.h"
 #include "kitchen/plate_manager.h"
 #include "kitchen/rescue_items.h"
+#include "kitchen/services.h"
 #include "kitchen/table.h"
 #include "kitchen/targeted_script.h"
 #include "kitchen/timer_or_customer.h"
@@ -249,6 +250,7 @@ void LevelSceneKit::buildInterface() {
   ui_->exitDialogue = dialogs[6];
   ui_->shopDialogue = dialogs[7];
   buildDialogButtons(dialogs);
+  if (const auto& fill = services::shopDialogBuilder()) fill(*dialogs[7], *ui_);
   GameObject& targetBox = object("TargetDisplayBox", &canvas);
   targetBox.setActive(false);
   object("TargetDisplayHut", &targetBox);

@@ -25,6 +25,7 @@
 // beside each query below (false, 0, empty). An implementation installed with its owner's lifetime
 // (an engine object) counts as gone once that object is destroyed; one installed without (a plain
 // test fake) must uninstall itself before it goes. installed() tells whether a real one is there.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,8 +316,33 @@ class Shop : public Service<Shop> {
  public:
   virtual ~Shop() = default;
   virtual void clickOnEnableMode(int number) = 0;
+  // The shop's free-gems video was watched. Stand-in (and an implementation that does not
+  // override it): ignored.
+  virtual void rewardOnRewardedVideo() {}
   static Shop& none();
 };
+
+// Fills a scene's empty shop dialog with the shop (the shell's); while unset the dialog stays
+// empty. The map and restaurant scene builders call it on the dialog they make.
+using ShopDialogBuilder = std::function<void(platform::GameObject& dialog, UI& ui)>;
+inline ShopDialogBuilder& shopDialogBuilder() {
+  static ShopDialogBuilder builder;
+  return builder;
+}
+
+// Adds the debug panel's buttons under a scene object (the map's top bar); they show only in a
+// debug build. Unset: no panel.
+using DebugPanelBuilder = std::function<void(platform::GameObject& parent)>;
+inline DebugPanelBuilder& debugPanelBuilder() {
+  static DebugPanelBuilder builder;
+  return builder;
+}
+
+// Adds the returning-player download prompt under the map's canvas when it is due. Unset: none.
+inline DebugPanelBuilder& downloadPromptBuilder() {
+  static DebugPanelBuilder builder;
+  return builder;
+}
 
 // The remote-configuration object; only its debug switch is used here.
 class FirebaseAbTesting : public Service<FirebaseAbTesting> {

@@ -169,6 +169,9 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
     } else if (name == "--text") {
       if (!flag()) return r;
       o.text = true;
+    } else if (name == "--debug-build") {
+      if (!flag()) return r;
+      o.debugBuild = true;
     } else if (name == "--save-dir") {
       if (!value(v)) return r;
       if (v.empty()) {
@@ -238,9 +241,9 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
 }
 
 std::string driverUsage() {
-  return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--text] [--script "
-         "FILE] "
-         "[--play LEVEL:JOB] [--locale NAME] [--burger-kitchen classic|new] [--help] [--version]";
+  return "usage: brazzo [--save-dir DIR] [--seed N] [--clock TIME] [--step] [--text] "
+         "[--script FILE] [--play LEVEL:JOB] [--locale NAME] [--burger-kitchen classic|new] "
+         "[--debug-build] [--help] [--version]";
 }
 
 namespace {
@@ -282,6 +285,8 @@ std::string driverHelp() {
     << "  --locale NAME    the device's locale (de_DE, en_US); default: the environment's\n"
     << "  --burger-kitchen classic|new\n"
     << "                   which kitchen the burger restaurant uses (default new)\n"
+    << "  --debug-build    a test switch: the run behaves as a debug build (the debug\n"
+    << "                   panels show, shop packs are granted without payment)\n"
     << "  --help, --version\n\n"
     << "Commands (one a line; # starts a comment; an argument with blanks goes in double quotes):\n"
     << commandList() << '\n'

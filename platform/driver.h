@@ -44,6 +44,7 @@ struct DriverOptions {
   std::optional<PlayRequest> play;
   std::optional<std::string> locale;         // the device's locale, "de_DE"
   std::optional<std::string> burgerKitchen;  // which burger kitchen "Table 0" holds
+  bool debugBuild = false;                   // a test switch: the run behaves as a debug build
   bool help = false;
   bool version = false;
 };

@@ -50,6 +50,20 @@ const std::vector<LocalServices::Setting>& LocalServices::settings() {
       {"remote-config",
        {"completed", "cancelled", "faulted", "error", "throttled", "pending"},
        "how the remote configuration fetch ends"},
+      {"download-table-3",
+       {"completes", "fails"},
+       "how the content pack of restaurant 3 downloads"},
+      {"download-table-4",
+       {"completes", "fails"},
+       "how the content pack of restaurant 4 downloads"},
+      {"download-table-5",
+       {"completes", "fails"},
+       "how the content pack of restaurant 5 downloads"},
+      {"download-event-map", {"completes", "fails"}, "how the event map's content pack downloads"},
+      {"download-summer-season",
+       {"completes", "fails"},
+       "how the summer restaurant's content pack downloads"},
+      {"download-event-sprites", {"completes", "fails"}, "how the event pictures download"},
   };
   return table;
 }

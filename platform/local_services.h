@@ -9,6 +9,7 @@
 //   consent        does-not-apply | applies | not-determined
 //   analytics      available | unavailable
 //   remote-config  completed | cancelled | faulted | error | throttled | pending
+//   download-*     completes | fails   (one per content pack, and the event pictures)
 //
 // The settings are read at start from kFileName in the save folder, a JSON object of setting and
 // value ({"ads": "no-fill"}). A missing file, one larger than kMaxFileBytes, one that is not JSON

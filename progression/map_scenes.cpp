@@ -10,6 +10,7 @@
 #include "kitchen/cup_cake_handler.h"
 #include "kitchen/level_manager.h"
 #include "kitchen/rescue_items.h"
+#include "kitchen/services.h"
 #include "kitchen/tutorial.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -18,6 +19,7 @@
 #include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
+#include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
 #include "progression/gift.h"
@@ -205,6 +207,11 @@ constexpr int kShortfallTexts = 7;
 
 // ---- Restaurants downloaded on demand: their download buttons and the key labels on their signs.
 constexpr std::array<const char*, 3> kDownloadScenes = {"Table 3", "Table 4", "Table 5"};
+// The level from which each download button shows: where the automatic download of its pack
+// begins, ten levels or more before the restaurant opens.
+constexpr int downloadButtonFrom(std::string_view scene) {
+  return scene == "Table 3" ? 45 : scene == "Table 4" ? 80 : 125;
+}
 
 // ---- Tutorial objects by the index the map's steps use: 0 and 1 the upgrade button, 2 and 3 the
 // burger restaurant's stove and plate offers, 4 the offer window's continue button, 5 and 6 the
@@ -352,6 +359,7 @@ class Builder {
     ui_->textForCoins.emplace_back(count);
     ui_->gemsForShowOnBar.emplace_back(bar(hut, "Gems", "gemBar", kGemBarAt, &count));
     ui_->textForGems.emplace_back(count);
+    if (const auto& fill = services::debugPanelBuilder()) fill(hut);
 
     GameObject& keys = object("Keys", &hut, kKeysAt);
     keyIcon_ = &object("Icon", &keys, kKeysAt);
@@ -668,6 +676,8 @@ class Builder {
     button(keyConcept, "Close", [ui] { ui->CloseKeyConcept(); });
     keyConcept.setActive(false);
     ui_->keyConcept = &keyConcept;
+    if (const auto& prompt = services::downloadPromptBuilder(); prompt && !eventMap_)
+      prompt(*canvas_);
 
     // The shop and the free-gem offer that follows it, each in a container of its own (the
     // shop opens from dialogs whose container closes behind them).
@@ -675,6 +685,7 @@ class Builder {
     GameObject& shop = dialog(shopBox, "Shop");
     ui_->shopDialogue = &shop;
     button(shop, "Close", [ui] { ui->clickOnCrossButtonOfShop(); });
+    if (const auto& fill = services::shopDialogBuilder()) fill(shop, *ui_);
     GameObject& freeGemsBox = container("FreeGemsBox");
     GameObject& freeGems = dialog(freeGemsBox, "Free Gems");
     ui_->freeGemPanel = &freeGems;
@@ -840,7 +851,9 @@ class Builder {
       const std::string name = scene;
       b.addComponent<platform::Button>()->addListener(
           [ui, name, self] { ui->DownLoadAssetBundle(name, self); });
-      b.setActive(platform::prefs().getInt(std::string(C::addressables_Data) + name, 0) != 1);
+      auto* status = b.addComponent<DownLoadBtnStatus>();
+      status->sceneName = name;
+      status->levelNo = downloadButtonFrom(name);
     }
     button(
         map, "Coming Up Board", [ui] { ui->clickOnComingUpBoard(); }, pathPlace(40));

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 #include "data/game_constants.h"
+#include "kitchen/dialog_helpers.h"
 #include "kitchen/ui_base.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -36,30 +39,50 @@ constexpr SceneLevel kManualScenes[] = {
     {"Table 5", 125},
 };
 
-// The object's parent, unless that is one of the engine's roots (which are never hidden).
-GameObject* containerOf(GameObject* o) {
-  GameObject* parent = o ? o->parent() : nullptr;
-  if (!parent) return nullptr;
-  platform::Engine& e = o->engine();
-  if (parent == &e.sceneRoot() || parent == &e.persistentRoot()) return nullptr;
-  return parent;
+// Returning players: from which level how many restaurants count as reached.
+constexpr std::pair<int, int> kOldPlayerCounts[] = {{257, 8}, {216, 7}, {176, 6}, {136, 5},
+                                                    {96, 4},  {56, 3},  {36, 2}};
+
+// The event pictures by slot; a loaded one is the sprite "event/<name>".
+constexpr std::array<const char*, AddressableManager::kSpriteSlots> kSpriteNames = {
+    "goldenticket", "freeticket", "goldenLock",  "claimBtn",  "empthyClaimFillBar",
+    "claimFillBar", "claimCheck", "goldenFrame", "freeFrame", "emphtygifftbar",
+    "gifftbar",     "gift1",      "gift2",       "gift3",     "bG",
+    "close",        "ticket_Bar", "mainTicket"};
+constexpr int kBackgroundSlot = 14;
+constexpr int kTicketBarSlot = 16;
+constexpr double kToastSeconds = 3;
+
+int stored(std::string_view key) {
+  return platform::prefs().getInt(key, 0);
 }
 
 }  // namespace
 
-AddressableManager::~AddressableManager() {
-  if (instance == this) instance = nullptr;
+// ================================================================ catalogue and helpers
+
+const AddressableManager::CatalogueEntry* AddressableManager::catalogueEntry(
+    std::string_view pack) {
+  for (const CatalogueEntry& e : kCatalogue)
+    if (e.pack == pack) return &e;
+  return nullptr;
 }
 
-void AddressableManager::awake() {
-  // The newest manager takes over; an older one keeps its object and its running download.
-  instance = this;
-  services::AddressableManager::install(this, *this);
-  engine().dontDestroyOnLoad(gameObject());
+std::optional<std::string> AddressableManager::Ref_Of_Addressable_Scene(std::string_view name) {
+  const CatalogueEntry* e = catalogueEntry(name);
+  if (!e || e->pack == kEventSprites) return std::nullopt;
+  return std::string(e->pack);
 }
 
-void AddressableManager::onDestroy() {
-  if (instance == this) instance = nullptr;
+bool AddressableManager::isCached(std::string_view pack) const {
+  const CatalogueEntry* e = catalogueEntry(pack);
+  if (!e || cacheFolder.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(cacheFolder / e->folder, ec);
+}
+
+std::string AddressableManager::loadedSprite(int slot) const {
+  return slot >= 0 && slot < kSpriteSlots ? sprites_[size_t(slot)] : std::string();
 }
 
 std::string AddressableManager::packForLevel(int level) {
@@ -72,86 +95,331 @@ std::string AddressableManager::doneKey(std::string_view packSceneName) {
   return std::string(GameConstants::addressables_Data) + std::string(packSceneName);
 }
 
+double AddressableManager::restaurantProgress(double fraction) {
+  const double q = std::clamp(fraction, 0.9, 1.0);
+  return (q - 0.9) / (1 - 0.9);
+}
+
+std::string AddressableManager::percentText(double fraction) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%02ld%%", std::lround(fraction * 100));
+  return text;
+}
+
+int AddressableManager::oldPlayerCount(int level, int current) {
+  for (auto [from, n] : kOldPlayerCounts)
+    if (level >= from) return n;
+  return current;
+}
+
+// ================================================================ lifecycle
+
+AddressableManager::~AddressableManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void AddressableManager::awake() {
+  // The newest manager takes over; an older one keeps its object and its running download.
+  instance = this;
+  services::AddressableManager::install(this, *this);
+  engine().dontDestroyOnLoad(gameObject());
+  if (packSource.empty()) packSource = std::filesystem::path(BRAZZO_SOURCE_ASSETS) / "packs";
+  LoadAllSprites();
+}
+
+void AddressableManager::start() {
+  LevelNo = stored(GameConstants::levelNumber);
+  if (!engine().isOnline()) return;
+  if (LevelNo > 24) callforDownLoads(true, "No Ref");
+  if (GameConstants::canShowEventTable) DownloadAssets_Of_Event();
+}
+
+void AddressableManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+// ================================================================ the simulated downloads
+
+void AddressableManager::fetch(const std::string& pack, std::function<void(bool)> done) {
+  platform::log("Downloading content pack " + pack);
+  fetches_.push_back({pack, 0, std::move(done)});
+  setUpdates(true);
+}
+
+bool AddressableManager::fetching(std::string_view pack) const {
+  return std::any_of(fetches_.begin(), fetches_.end(),
+                     [&](const Fetch& f) { return f.pack == pack; });
+}
+
+float AddressableManager::fractionOf(std::string_view pack) const {
+  for (const Fetch& f : fetches_)
+    if (f.pack == pack) return f.fraction;
+  return 0;
+}
+
+bool AddressableManager::copyIntoCache(const CatalogueEntry& entry) {
+  std::error_code ec;
+  const std::filesystem::path from = packSource / entry.folder;
+  if (!std::filesystem::is_directory(from, ec)) {
+    platform::log("Content pack " + std::string(entry.pack) + ": " + from.string() + " is missing");
+    return false;
+  }
+  if (cacheFolder.empty()) return true;  // no save folder: nothing kept between runs
+  const std::filesystem::path to = cacheFolder / entry.folder;
+  const std::filesystem::path partial = cacheFolder / (std::string(entry.folder) + ".partial");
+  std::filesystem::remove_all(partial, ec);
+  std::filesystem::create_directories(cacheFolder, ec);
+  std::filesystem::copy(from, partial, std::filesystem::copy_options::recursive, ec);
+  if (!ec) {
+    std::filesystem::remove_all(to, ec);
+    std::filesystem::rename(partial, to, ec);
+  }
+  if (ec) {
+    platform::log("Content pack " + std::string(entry.pack) + ": cannot fill the cache (" +
+                  ec.message() + ")");
+    std::filesystem::remove_all(partial, ec);
+    return false;
+  }
+  return true;
+}
+
+void AddressableManager::update() {
+  if (fetches_.empty()) {
+    setUpdates(false);
+    return;
+  }
+  const bool online = engine().isOnline();
+  const double step =
+      simulatedDownloadSeconds > 0 ? engine().deltaTime() / simulatedDownloadSeconds : 1.0;
+  if (online)
+    for (Fetch& f : fetches_) f.fraction = float(std::min(1.0, double(f.fraction) + step));
+  showProgress();
+  std::vector<std::pair<Fetch, bool>> ended;
+  for (auto it = fetches_.begin(); it != fetches_.end();) {
+    if (online && it->fraction < 1) {
+      ++it;
+      continue;
+    }
+    bool ok = false;
+    if (!online) {
+      platform::log("Download of content pack " + it->pack + " failed: no connection");
+    } else if (const CatalogueEntry* entry = catalogueEntry(it->pack); !entry) {
+      platform::log("Content pack " + it->pack + " is not in the catalogue");
+    } else if (platform::localServices().is(entry->setting, "fails")) {
+      platform::log("Download of content pack " + it->pack + " failed (simulated)");
+    } else {
+      ok = copyIntoCache(*entry);
+      if (ok) platform::log("Content pack " + it->pack + " downloaded");
+    }
+    ended.emplace_back(std::move(*it), ok);
+    it = fetches_.erase(it);
+  }
+  // The handlers may start further downloads.
+  for (auto& [f, ok] : ended)
+    if (f.done) f.done(ok);
+  refreshInProgress();
+}
+
+void AddressableManager::refreshInProgress() {
+  downloadInProgress = !downloadingPack.empty() || fetching(kEventMap);
+}
+
+// ================================================================ restaurant packs
+
 void AddressableManager::callforDownLoads(bool autoDownLoad, const std::string& TableForManual) {
   if (!autoDownLoad) {
     if (downloadTargetReach_Btn) setProgressDisplayShown(true);
     for (const SceneLevel& s : kManualScenes)
       if (TableForManual == s.scene) LevelNo = s.level;
   } else {
-    LevelNo = platform::prefs().getInt(GameConstants::levelNumber, 0);
+    LevelNo = stored(GameConstants::levelNumber);
   }
 
   const std::string pack = packForLevel(LevelNo);
   if (pack.empty()) {
-    // Nothing to fetch (the restaurant ships with the game, or no restaurant has that level).
-    // Left up, the display and the request flag would hold the level button for the whole run.
+    // Left up, the display and the request flags would refuse every later tap as "in progress".
     platform::log("No content pack to download for level " + std::to_string(LevelNo));
-    endRequest();
+    if (!autoDownLoad) endRequest();
     return;
   }
-  if (platform::prefs().getInt(doneKey(pack), 0) != 0) {
+  if (stored(doneKey(pack)) != 0) {
     platform::log("Content pack " + pack + " is already downloaded");
-    endRequest();
+    if (!autoDownLoad) endRequest();
     return;
   }
-  if (downloadInProgress) {
-    // One download at a time; the running one's end clears the request.
-    platform::log("Download of " + downloadingPack + " still running; " + pack + " not started");
-    if (pack != downloadingPack) endRequest();
+  if (!downloadingPack.empty()) {
+    // One restaurant download at a time. A manual request for the running pack rides on it; one
+    // for another pack waits for it, its flags kept.
+    if (!autoDownLoad && pack != downloadingPack) waitingPack = pack;
     return;
   }
-  startDownload(pack);
+  DownloadAssets(pack);
 }
 
-void AddressableManager::startDownload(const std::string& pack) {
-  platform::log("Downloading content pack " + pack);
-  downloadInProgress = true;
+void AddressableManager::DownloadAssets(const std::string& pack) {
+  if (stored(doneKey(pack)) != 0) return;
   downloadingPack = pack;
   downloadFraction = 0;
-  showProgress(0);
-  setUpdates(true);
+  downloadInProgress = true;
+  showProgress();
+  platform::Ref<AddressableManager> self = this;
+  fetch(pack, [self, pack](bool ok) {
+    if (AddressableManager* m = self.get()) m->restaurantDone(pack, ok);
+  });
 }
 
-void AddressableManager::update() {
-  if (!downloadInProgress) {
-    setUpdates(false);
-    return;
-  }
-  if (!engine().isOnline()) {
-    finishDownload(false);
-    return;
-  }
-  const double step =
-      simulatedDownloadSeconds > 0 ? engine().deltaTime() / simulatedDownloadSeconds : 1.0;
-  downloadFraction = float(std::min(1.0, double(downloadFraction) + step));
-  showProgress(downloadFraction);
-  if (downloadFraction >= 1) finishDownload(true);
-}
-
-void AddressableManager::finishDownload(bool succeeded) {
-  const std::string pack = downloadingPack;
-  downloadInProgress = false;
+void AddressableManager::restaurantDone(const std::string& pack, bool succeeded) {
   downloadingPack.clear();
-  setUpdates(false);
-  if (succeeded) {
-    platform::prefs().setInt(doneKey(pack), 1);
-    platform::log("Content pack " + pack + " downloaded");
-  } else {
-    platform::log("Download of content pack " + pack + " failed: no connection");
+  if (succeeded) platform::prefs().setInt(doneKey(pack), 1);
+  if (!waitingPack.empty() && waitingPack != pack) {
+    // The flags belong to the request that waited: it starts now.
+    const std::string next = waitingPack;
+    waitingPack.clear();
+    if (stored(doneKey(next)) == 0) {
+      DownloadAssets(next);
+      return;
+    }
   }
-  endRequest();
+  waitingPack.clear();
+  UI* ui = UI::instance.get();
+  if (succeeded && downloadFromAsset_Btn)
+    if (GameObject* button = downLoadBtnRef.get()) button->setActive(false);
+  if (!succeeded && downloadFromAsset_Btn)
+    engine().showToast(std::string(kFailToast), kToastSeconds);
+  if (downloadFromAsset_Btn && ui) {
+    downloadFromAsset_Btn = false;
+    if (GameObject* box = ui->DialougParent.get()) box->setActive(false);
+    if (GameObject* display = ui->downloadProgress.get()) display->setActive(false);
+    ui->ShowNextkeyLevel();
+  }
+  if (downloadTargetReach_Btn && ui) setProgressDisplayShown(false);
+  downloadFromAsset_Btn = false;
+  downloadTargetReach_Btn = false;
 }
 
-void AddressableManager::showProgress(float fraction) {
-  if (platform::Image* bar = progressBarImage.get()) bar->setFillAmount(fraction);
-  if (!downloadTargetReach_Btn) return;
+// ================================================================ the event map
+
+void AddressableManager::DownloadAssets_Of_Event() {
+  if (fetching(kEventMap)) return;
+  downloadInProgress = true;
+  platform::Ref<AddressableManager> self = this;
+  fetch(std::string(kEventMap), [self](bool ok) {
+    if (AddressableManager* m = self.get()) m->eventDone(ok);
+  });
+}
+
+void AddressableManager::eventDone(bool succeeded) {
+  refreshInProgress();
+  UI* ui = UI::instance.get();
+  if (succeeded) {
+    platform::prefs().setInt(kEventPackKey, 1);
+    if (!downloadFromEventBtn) return;
+    downloadFromEventBtn = false;
+    if (ui) {
+      if (GameObject* display = ui->downloadProgress.get())
+        dialog_helpers::hideWithContainer(display);
+      ui->LoadEventMap();
+    }
+    return;
+  }
+  if (downloadFromEventBtn && ui)
+    if (GameObject* display = ui->downloadProgress.get())
+      dialog_helpers::hideWithContainer(display);
+  downloadFromEventBtn = false;
+}
+
+// ================================================================ returning players
+
+void AddressableManager::DownLoadDataForOldPlayer() {
+  if (MultiDownloadStart) return;  // a chain already runs
+  count = oldPlayerCount(stored(GameConstants::levelNumber), count);
+  noAssetNeedtoDownload = count - 1;
+  noAssetDownloaded = 0;
+  platform::log("Count No Is " + std::to_string(count));
+  platform::log("No of Asset Need To Download " + std::to_string(noAssetNeedtoDownload));
+  DownLoadOldData();
+}
+
+void AddressableManager::DownLoadOldData() {
+  while (true) {
+    if (noAssetDownloaded >= noAssetNeedtoDownload ||
+        size_t(noAssetDownloaded) >= listOfAddressables.size()) {
+      platform::prefs().setInt(kOldPlayerKey, 1);
+      MultiDownloadStart = false;
+      return;
+    }
+    const std::string name = listOfAddressables[size_t(noAssetDownloaded)];
+    if (stored(doneKey(name)) != 0 || !catalogueEntry(name)) {
+      // Here already, or nothing to fetch (the restaurant ships with the game).
+      platform::prefs().setInt(doneKey(name), 1);
+      ++noAssetDownloaded;
+      continue;
+    }
+    MultiDownloadStart = true;
+    platform::Ref<AddressableManager> self = this;
+    fetch(name, [self, name](bool ok) {
+      AddressableManager* m = self.get();
+      if (!m) return;
+      m->MultiDownloadStart = false;
+      if (!ok) {
+        m->engine().showToast(std::string(kFailToast), kToastSeconds);
+        return;
+      }
+      platform::prefs().setInt(doneKey(name), 1);
+      ++m->noAssetDownloaded;
+      platform::log("Number of AssetDownloaded : " + std::to_string(m->noAssetDownloaded));
+      m->DownLoadOldData();
+    });
+    return;
+  }
+}
+
+// ================================================================ event pictures
+
+void AddressableManager::LoadAllSprites() {
+  platform::Ref<AddressableManager> self = this;
+  fetch(std::string(kEventSprites), [self](bool ok) {
+    AddressableManager* m = self.get();
+    if (!m || !ok) return;  // a failed load leaves every slot empty
+    for (int slot = 0; slot < kSpriteSlots; ++slot) {
+      m->sprites_[size_t(slot)] = std::string("event/") + kSpriteNames[size_t(slot)];
+      if (slot == kBackgroundSlot) platform::prefs().setInt(GameConstants::isSpriteDownloaded, 1);
+    }
+  });
+}
+
+void AddressableSpriteLoader::assignSprite(int no) {
+  auto* image = gameObject()->getComponent<platform::Image>();
+  AddressableManager* m = AddressableManager::instance;
+  const std::string sprite = m ? m->loadedSprite(no) : std::string();
+  if (no == kTicketBarSlot && sprite.empty()) {
+    GameConstants::isEventActivated = false;
+    gameObject()->setActive(false);
+    return;
+  }
+  if (image && no < kTicketBarSlot + 1 && !sprite.empty()) image->setSprite(sprite);
+}
+
+// ================================================================ the progress display
+
+void AddressableManager::showProgress() {
   UI* ui = UI::instance.get();
   platform::Image* bar = ui ? ui->downloadBar.get() : nullptr;
   GameObject* label = bar ? bar->gameObject()->firstChild() : nullptr;
-  if (auto* text = label ? label->getComponent<platform::Text>() : nullptr) {
-    char percent[16];
-    std::snprintf(percent, sizeof percent, "%02ld%%", std::lround(double(fraction) * 100));
-    text->setText(percent);
+  platform::Text* text = label ? label->getComponent<platform::Text>() : nullptr;
+  platform::Image* fill = progressBarImage.get();
+  if (downloadFromEventBtn && stored(kEventPackKey) != 1 && fetching(kEventMap)) {
+    const double p = fractionOf(kEventMap);
+    if (text) text->setText(percentText(p));
+    if (fill) fill->setFillAmount(float(p));
+  }
+  if (downloadingPack.empty()) return;
+  downloadFraction = fractionOf(downloadingPack);
+  const double v = restaurantProgress(downloadFraction);
+  if (downloadFromAsset_Btn && fill) fill->setFillAmount(float(v));
+  if (downloadTargetReach_Btn) {
+    if (text) text->setText(percentText(v));
+    if (fill) fill->setFillAmount(float(v));
   }
 }
 
@@ -159,17 +427,72 @@ void AddressableManager::setProgressDisplayShown(bool shown) {
   UI* ui = UI::instance.get();
   GameObject* display = ui ? ui->downloadProgress.get() : nullptr;
   if (!display) return;
-  if (shown) {
-    if (GameObject* parent = containerOf(display)) parent->setActive(true);
-    display->setActive(true);
-  } else {
-    display->setActive(false);
-    if (GameObject* parent = containerOf(display)) parent->setActive(false);
-  }
+  if (shown)
+    dialog_helpers::showWithContainer(display);
+  else
+    dialog_helpers::hideWithContainer(display);
 }
 
 void AddressableManager::endRequest() {
-  if (!downloadTargetReach_Btn) return;
-  setProgressDisplayShown(false);
+  if (downloadTargetReach_Btn) setProgressDisplayShown(false);
+  if (downloadFromAsset_Btn) {
+    if (UI* ui = UI::instance.get())
+      if (GameObject* display = ui->downloadProgress.get()) display->setActive(false);
+  }
   downloadTargetReach_Btn = false;
+  downloadFromAsset_Btn = false;
+}
+
+// ================================================================ the returning-player prompt
+
+void ContinueToDownLoad::start() {
+  if (engine().isOnline()) {
+    gameObject()->setActive(false);
+    return;
+  }
+  if (platform::Text* t = titletxt.get()) {
+    oldTxt = t->text();
+    t->setText(title);
+  }
+}
+
+void ContinueToDownLoad::ContinueDownload() {
+  if (!engine().isOnline()) {
+    engine().showToast(std::string(kOfflineToast), 1);
+    return;
+  }
+  if (AddressableManager* m = AddressableManager::instance) m->DownLoadDataForOldPlayer();
+  gameObject()->setActive(false);
+  if (platform::Text* t = titletxt.get()) t->setText(oldTxt);
+}
+
+void CheckInternetConnection::start() {
+  engine().dontDestroyOnLoad(gameObject());
+}
+
+std::string CheckInternetConnection::GetHtmlFromUri(const std::string& resource) {
+  platform::log("CheckInternetConnection: no web request is made (" +
+                std::to_string(resource.size()) + " characters asked for)");
+  return {};
+}
+
+void buildDownloadPrompt(GameObject& parent) {
+  constexpr int kFirstReturningLevel = 36;
+  if (stored(GameConstants::levelNumber) < kFirstReturningLevel ||
+      stored(AddressableManager::kOldPlayerKey) == 1)
+    return;
+  GameObject& prompt = parent.engine().createObject("Download Prompt", &parent);
+  prompt.addComponent<platform::Image>("downloadPrompt");
+  prompt.addComponent<platform::Blocker>();
+  auto* continueTo = prompt.addComponent<ContinueToDownLoad>();
+  continueTo->titletxt = parent.engine()
+                             .createObject("Title", &prompt)
+                             .addComponent<platform::Text>("Download the restaurants you reached");
+  continueTo->title = "No internet connection";
+  platform::Ref<ContinueToDownLoad> c = continueTo;
+  GameObject& button = parent.engine().createObject("Continue", &prompt);
+  button.addComponent<platform::Image>("continueButton");
+  button.addComponent<platform::Button>()->addListener([c] {
+    if (ContinueToDownLoad* x = c.get()) x->ContinueDownload();
+  });
 }

@@ -9,6 +9,7 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "shell/addressable_manager.h"
 #include "shell/startup_scenes.h"
 
 using platform::Image;
@@ -121,7 +122,13 @@ platform::Routine LoadingSceneManager::loadSceneThroughAsync() {
 }
 
 void LoadingSceneManager::LoadAddressablesScene(const std::string& sceneReference) {
-  // Content packs are local: a pack's scene is in the engine like any other once it is built.
+  // A pack scene loads only from a pack in the cache; its scene is then in the engine like any
+  // other once it is built.
+  const AddressableManager* packs = AddressableManager::instance;
+  if (!packs || !packs->isCached(sceneReference)) {
+    giveUp("the pack scene \"" + sceneReference + "\" cannot be loaded: its pack is not here");
+    return;
+  }
   handle = engine().loadSceneAsync(sceneReference);
   loadbar = true;
   if (handle->failed) {

@@ -15,6 +15,7 @@
 #include "shell/ads_manager.h"
 #include "shell/analytic_events.h"
 #include "shell/consent_gate.h"
+#include "shell/debug_panels.h"
 #include "shell/firebase_ab_testing.h"
 #include "shell/hide_banner.h"
 #include "shell/link_opener.h"
@@ -22,6 +23,7 @@
 #include "shell/main_menu.h"
 #include "shell/preferences.h"
 #include "shell/push_notifications.h"
+#include "shell/shop.h"
 #include "shell/sound_manager.h"
 
 using platform::Button;
@@ -344,7 +346,12 @@ void buildSingletonScene(Engine& e, const StartupSettings& settings) {
   persistent<FirebaseAbTesting>(e, "FirebaseAbTesting")->isDebugBuild =
       platform::device().debugBuild;
   persistent<FirebaseInitilization>(e, "FirebaseInitilization");
-  persistent<AddressableManager>(e, "AddressableManager");
+  // Downloaded content packs are kept in the save folder, beside the saved game.
+  if (!settings.saveDir.empty())
+    persistent<AddressableManager>(e, "AddressableManager")->cacheFolder =
+        settings.saveDir / "pack-cache";
+  else
+    persistent<AddressableManager>(e, "AddressableManager");
   persistent<AchievmentAndMissionHandler>(e, "AchievmentAndMissionHandler");
   persistent<LinkOpener>(e, "LinkOpener")->gameStorePageUrl =
       std::string(startup_settings::kGameStorePageUrl);
@@ -438,6 +445,9 @@ void buildLoadingScene(Engine& e) {
 }
 
 void registerStartupScenes(Engine& engine, const StartupSettings& settings) {
+  services::shopDialogBuilder() = buildShopDialog;
+  services::debugPanelBuilder() = buildMapDebugPanel;
+  services::downloadPromptBuilder() = buildDownloadPrompt;
   engine.registerScene(std::string(kConsentGateSceneName), buildConsentGateScene);
   engine.registerScene(std::string(kSingletonSceneName),
                        [settings](Engine& e) { buildSingletonScene(e, settings); });

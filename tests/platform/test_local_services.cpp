@@ -92,7 +92,8 @@ TEST(LocalServices, AnUnknownAskIsRefusedWithWhatThereIs) {
   LocalServices s;
   EXPECT_EQ(s.set("coins", "999"),
             "there is no simulated setting 'coins' (the settings are ads | consent | analytics | "
-            "remote-config)");
+            "remote-config | download-table-3 | download-table-4 | download-table-5 | "
+            "download-event-map | download-summer-season | download-event-sprites)");
   EXPECT_EQ(s.set("ads", "sometimes"),
             "ads is fill | no-fill | load-error | display-error | closed-early, not 'sometimes'");
   expectAllDefaults(s);

@@ -12,8 +12,10 @@
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/ui.h"
+#include "shell/addressable_manager.h"
 #include "shell/loading_scene.h"
 #include "shell/startup_scenes.h"
+#include "temp_folder.h"
 
 using platform::Engine;
 using platform::Image;
@@ -28,6 +30,11 @@ class LoadingSceneTest : public ::testing::Test {
     engine.registerScene("LoadingScene", buildLoadingScene);
     for (const char* name : {"Main Menu", "Table 1"})
       engine.registerScene(name, [](Engine& e) { e.createObject("Here"); });
+    // The content packs of restaurants 4 and 5 are in the cache; restaurant 3's is not.
+    packs = engine.createObject("AddressableManager").addComponent<AddressableManager>();
+    packs->cacheFolder = test_files::freshFolder("loading-packs");
+    for (const char* folder : {"table_4", "table_5"})
+      std::filesystem::create_directories(packs->cacheFolder / folder);
   }
   void TearDown() override { GameConstants::sceneName.clear(); }
 
@@ -54,6 +61,7 @@ class LoadingSceneTest : public ::testing::Test {
 
   PrefStore store;
   Engine engine{&store};
+  AddressableManager* packs = nullptr;
 };
 
 // Built-in scenes load through the engine, pack scenes through their own load that the bar
@@ -127,6 +135,7 @@ TEST_F(LoadingSceneTest, ASceneThatCannotBeShownGoesBackToTheMainMenuWithAMessag
       {"No Such Place", "\"No Such Place\" is no scene of the game; back to the main menu"},
       {"Levels Upgrades", "\"Levels Upgrades\" is not in this build; back to the main menu"},
       {"Table 5", "pack scene \"Table 5\" is not in this build; back to the main menu"},
+      {"Table 3", "pack scene \"Table 3\" cannot be loaded: its pack is not here; back to the"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -9,10 +9,12 @@
 #include "kitchen/services.h"
 #include "kitchen/ui_base.h"
 #include "platform/engine.h"
+#include "platform/local_services.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "shell/addressable_manager.h"
+#include "temp_folder.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -39,6 +41,8 @@ class DownloadTest : public ::testing::Test {
     displayParent = &parent;
 
     manager = engine.createObject("AddressableManager").addComponent<AddressableManager>();
+    cache = test_files::freshFolder("download-cache");
+    manager->cacheFolder = cache;
     engine.runFrame();
   }
 
@@ -63,51 +67,55 @@ class DownloadTest : public ::testing::Test {
   Text* percent = nullptr;
   GameObject* displayParent = nullptr;
   AddressableManager* manager = nullptr;
+  std::filesystem::path cache;
 };
 
-TEST_F(DownloadTest, OnlineTheDownloadFillsTheBarOverAFewFramesThenRecordsThePack) {
+TEST_F(DownloadTest, TheBarShowsNothingUntilNinetyPercentThenTheLastTenthRecordsThePack) {
   requestFromLevelButton("Table 3");
   EXPECT_TRUE(displayShown());
   EXPECT_TRUE(manager->downloadInProgress);
   EXPECT_EQ(manager->LevelNo, 45);
-
-  float last = -1;
   int frames = 0;
   while (manager->downloadInProgress && frames < 100) {
     engine.runFrame();
     ++frames;
     if (!manager->downloadInProgress) break;
-    const float fill = ui->downloadBar->fillAmount();
-    EXPECT_GT(fill, last);
-    EXPECT_LT(fill, 1);
     EXPECT_EQ(flag("Table 3"), 0);  // nothing recorded before the end
     EXPECT_TRUE(displayShown());
-    last = fill;
+    if (manager->downloadFraction <= 0.9f) {
+      EXPECT_EQ(percent->text(), "00%");
+      EXPECT_FLOAT_EQ(ui->downloadBar->fillAmount(), 0);
+    }
   }
   // 0.5 s of game time: 15 frames, one more for rounding.
   EXPECT_GE(frames, 15);
   EXPECT_LE(frames, 16);
   EXPECT_EQ(flag("Table 3"), 1);
-  EXPECT_TRUE(store.hasKey("addressables_DataTable 3"));
+  EXPECT_TRUE(manager->isCached("Table 3"));
   EXPECT_FLOAT_EQ(ui->downloadBar->fillAmount(), 1);
   EXPECT_EQ(percent->text(), "100%");
   // Done: the display goes and the level is tapped again to open its target screen.
   EXPECT_TRUE(displayHidden());
   EXPECT_FALSE(manager->downloadTargetReach_Btn);
-  EXPECT_FALSE(services::AddressableManager::get().getDownloadTargetReach_Btn());
+}
+
+TEST_F(DownloadTest, TheRestaurantPercentRoundsOverTheLastTenth) {
+  const std::pair<double, const char*> cases[] = {{0, "00%"},    {0.5, "00%"},   {0.9, "00%"},
+                                                  {0.95, "50%"}, {0.907, "07%"}, {1, "100%"}};
+  for (auto [fraction, text] : cases)
+    EXPECT_EQ(AddressableManager::percentText(AddressableManager::restaurantProgress(fraction)),
+              text)
+        << fraction;
 }
 
 TEST_F(DownloadTest, TheDownloadRunsOnGameTimeAndStandsStillAtTimeScaleZero) {
   requestFromLevelButton("Table 4");
-  engine.runFrame();  // 1/15 of the way: two digits at least
-  EXPECT_EQ(percent->text(), "07%");
-  engine.runFrames(2);
-  const float fill = ui->downloadBar->fillAmount();
-  EXPECT_NEAR(fill, 0.2f, 1e-4);
-  EXPECT_EQ(percent->text(), "20%");
+  engine.runFrames(3);
+  const float fraction = manager->downloadFraction;
+  EXPECT_NEAR(fraction, 0.2f, 1e-4);
   engine.setTimeScale(0);
   engine.runFrames(60);
-  EXPECT_FLOAT_EQ(ui->downloadBar->fillAmount(), fill);
+  EXPECT_FLOAT_EQ(manager->downloadFraction, fraction);
   EXPECT_TRUE(manager->downloadInProgress);
   engine.setTimeScale(1);
   engine.runFrames(30);
@@ -203,22 +211,168 @@ TEST_F(DownloadTest, AnAutomaticRequestFollowsTheStoredLevelAndLeavesTheDisplayA
   EXPECT_FALSE(manager->downloadInProgress);
 }
 
-TEST_F(DownloadTest, ASecondRequestWhileOneRunsStartsNoOther) {
-  manager->callforDownLoads(true, "No Ref");  // LevelNumber 0: nothing
+TEST_F(DownloadTest, AManualRequestMadeDuringAnAutomaticDownloadWaitsForItAndKeepsItsFlags) {
   store.setInt("LevelNumber", 50);
   manager->callforDownLoads(true, "No Ref");
   ASSERT_EQ(manager->downloadingPack, "Table 3");
-  // The player taps a level of the same restaurant meanwhile: the running download serves it.
+  // A level of the same restaurant meanwhile: the running download serves it.
   requestFromLevelButton("Table 3");
-  EXPECT_TRUE(displayShown());
   EXPECT_TRUE(manager->downloadTargetReach_Btn);
-  // And one of another restaurant: refused, its request cleared.
+  // One of another restaurant: it waits for the running one, display and flag kept.
   requestFromLevelButton("Table 5");
   EXPECT_EQ(manager->downloadingPack, "Table 3");
-  EXPECT_FALSE(manager->downloadTargetReach_Btn);
-  engine.runFrames(30);
+  engine.runFrames(16);
   EXPECT_EQ(flag("Table 3"), 1);
-  EXPECT_EQ(flag("Table 5"), 0);
+  EXPECT_EQ(manager->downloadingPack, "Table 5");
+  EXPECT_TRUE(manager->downloadTargetReach_Btn);
+  EXPECT_TRUE(displayShown());
+  engine.runFrames(16);
+  EXPECT_EQ(flag("Table 5"), 1);
+  EXPECT_FALSE(manager->downloadTargetReach_Btn);
+  EXPECT_TRUE(displayHidden());
+}
+
+TEST_F(DownloadTest, AFailedMapButtonDownloadKeepsItsButtonAndASecondTapFinishesIt) {
+  GameObject& button = engine.createObject("Download Table 4");
+  auto tap = [&] {
+    services::AddressableManager& downloads = services::AddressableManager::get();
+    ASSERT_FALSE(downloads.getDownloadFromAsset_Btn());  // never refused as "in progress"
+    downloads.setDownloadFromAsset_Btn(true);
+    downloads.setDownLoadBtnRef(&button);
+    downloads.callforDownLoads(false, "Table 4");
+  };
+  tap();
+  engine.runFrames(5);
+  engine.setOnline(false);
+  engine.runFrame();
+  EXPECT_EQ(flag("Table 4"), 0);
+  EXPECT_TRUE(button.activeSelf());
+  ASSERT_FALSE(engine.toasts().empty());
+  EXPECT_EQ(engine.toasts().back().text, AddressableManager::kFailToast);
+  EXPECT_FALSE(manager->downloadFromAsset_Btn);
+  engine.setOnline(true);
+  tap();
+  engine.runFrames(16);
+  EXPECT_EQ(flag("Table 4"), 1);
+  EXPECT_FALSE(button.activeSelf());
+}
+
+TEST_F(DownloadTest, TheSwitchboardAndAMissingFolderFailADownload) {
+  platform::localServices().set("download-table-3", "fails");
+  manager->callforDownLoads(false, "Table 3");
+  engine.runFrames(16);
+  EXPECT_EQ(flag("Table 3"), 0);
+  EXPECT_FALSE(manager->isCached("Table 3"));
+  platform::localServices().reset();
+
+  manager->packSource = cache / "nowhere";
+  manager->callforDownLoads(false, "Table 3");
+  engine.runFrames(16);
+  EXPECT_EQ(flag("Table 3"), 0);
+  EXPECT_TRUE(platform::logContains("is missing"));
+}
+
+TEST_F(DownloadTest, TheEventPackArrivesThenTheEventMapOpens) {
+  struct EventUI : UI {
+    void LoadEventMap() override { ++opened; }
+    int opened = 0;
+  };
+  auto* events = engine.createObject("EventCanvas").addComponent<EventUI>();
+  events->downloadProgress = ui->downloadProgress;
+  events->downloadBar = ui->downloadBar;
+  UI::instance = events;
+  services::AddressableManager& downloads = services::AddressableManager::get();
+  downloads.setDownloadFromEventBtn(true);
+  downloads.DownloadAssets_Of_Event();
+  EXPECT_TRUE(downloads.getDownloadInProgress());
+  engine.runFrames(3);
+  EXPECT_EQ(percent->text(), "20%");  // the event progress follows the download as it is
+  engine.runFrames(13);
+  EXPECT_EQ(store.getInt("EventAssetDownLoaded", 0), 1);
+  EXPECT_EQ(events->opened, 1);
+  EXPECT_FALSE(downloads.getDownloadInProgress());
+  EXPECT_TRUE(manager->isCached("EventMap"));
+}
+
+TEST_F(DownloadTest, TheEventPicturesArriveWithTheManager) {
+  // The fixture's manager asked for them when it was made.
+  engine.runFrames(16);
+  EXPECT_EQ(store.getInt("IsSpritesDownLoaded", 0), 1);
+  EXPECT_EQ(manager->loadedSprite(16), "event/ticket_Bar");
+  EXPECT_EQ(manager->loadedSprite(18), "");
+}
+
+TEST_F(DownloadTest, AReturningPlayerFetchesEveryRestaurantReachedThenRecordsTheEnd) {
+  EXPECT_EQ(AddressableManager::oldPlayerCount(20), 0);
+  EXPECT_EQ(AddressableManager::oldPlayerCount(60), 3);
+  EXPECT_EQ(AddressableManager::oldPlayerCount(256), 7);
+  EXPECT_EQ(AddressableManager::oldPlayerCount(300), 8);
+
+  store.setInt("LevelNumber", 20);
+  manager->DownLoadDataForOldPlayer();
+  EXPECT_EQ(store.getInt("OldPlayerDataDownloaded", 0), 1);  // nothing to fetch: at once
+
+  store.deleteAll();
+  store.setInt("LevelNumber", 300);
+  store.setInt("addressables_DataTable 4", 1);  // already here: skipped
+  manager->DownLoadDataForOldPlayer();
+  EXPECT_TRUE(manager->MultiDownloadStart);
+  engine.runFrames(40);
+  for (const char* t :
+       {"Table 2", "Table 3", "Table 4", "Table 5", "Table 6", "Table 7", "Table 8"})
+    EXPECT_EQ(flag(t), 1) << t;
+  EXPECT_EQ(manager->noAssetDownloaded, 7);
+  EXPECT_EQ(store.getInt("OldPlayerDataDownloaded", 0), 1);
+  EXPECT_FALSE(manager->MultiDownloadStart);
+}
+
+TEST_F(DownloadTest, AFailedReturningPlayerPackStopsTheChainWithTheToast) {
+  store.setInt("LevelNumber", 100);
+  manager->DownLoadDataForOldPlayer();
+  engine.setOnline(false);
+  engine.runFrame();
+  EXPECT_EQ(flag("Table 3"), 0);
+  EXPECT_FALSE(store.hasKey("OldPlayerDataDownloaded"));
+  EXPECT_EQ(engine.toasts().back().text, AddressableManager::kFailToast);
+  engine.setOnline(true);
+  manager->DownLoadDataForOldPlayer();  // the prompt's next offer
+  engine.runFrames(40);
+  EXPECT_EQ(store.getInt("OldPlayerDataDownloaded", 0), 1);
+}
+
+TEST_F(DownloadTest, TheReturningPlayerPromptWaitsOfflineAndStartsTheDownloadOnceOnline) {
+  store.setInt("LevelNumber", 60);
+  GameObject& canvas = engine.createObject("MapCanvas");
+  engine.setOnline(false);
+  buildDownloadPrompt(canvas);
+  GameObject* prompt = canvas.find("Download Prompt");
+  ASSERT_NE(prompt, nullptr);
+  engine.runFrame();
+  EXPECT_TRUE(prompt->activeSelf());
+  EXPECT_EQ(prompt->find("Title")->getComponent<Text>()->text(), "No internet connection");
+  platform::Button* go = prompt->find("Continue")->getComponent<platform::Button>();
+  go->onTap();
+  EXPECT_EQ(engine.toasts().back().text, ContinueToDownLoad::kOfflineToast);
+  EXPECT_FALSE(manager->MultiDownloadStart);
+  engine.setOnline(true);
+  go->onTap();
+  EXPECT_FALSE(prompt->activeSelf());
+  EXPECT_EQ(prompt->find("Title")->getComponent<Text>()->text(),
+            "Download the restaurants you reached");
+  engine.runFrames(20);
+  EXPECT_EQ(store.getInt("OldPlayerDataDownloaded", 0), 1);
+
+  // Online, a new prompt hides at once; once the download is done, none is made.
+  GameObject& other = engine.createObject("OtherCanvas");
+  buildDownloadPrompt(other);
+  EXPECT_EQ(other.find("Download Prompt"), nullptr);
+}
+
+TEST_F(DownloadTest, PackScenesAndNoOtherNamesHaveAPack) {
+  for (const char* scene : {"Table 3", "Table 4", "Table 5", "EventMap", "summerSeason"})
+    EXPECT_EQ(AddressableManager::Ref_Of_Addressable_Scene(scene), std::string(scene));
+  for (const char* other : {"", "Table 2", "event sprites", "../Table 3", "table_3"})
+    EXPECT_EQ(AddressableManager::Ref_Of_Addressable_Scene(other), std::nullopt) << other;
 }
 
 }  // namespace
