@@ -30,9 +30,9 @@ using platform::Ref;
 namespace {
 
 using dialog_helpers::containerOf;
-using dialog_helpers::showWithContainer;
 using dialog_helpers::hideWithContainer;
 using dialog_helpers::popDialog;
+using dialog_helpers::showWithContainer;
 
 // Balances and packs, read and spent straight through the store under GameEconomy's keys, so the
 // interface works the same whether or not the scene has its economy object.
@@ -496,6 +496,29 @@ void UiMAnager::clickOnBuyButtonOfSecondChanceDialogue() {
     ui->runClock();
     kSecondChancePacks.subtract(1);
   });
+}
+
+void UiMAnager::rewardWarningVideo() {
+  GameObject* dialog = warningDialogue.get();
+  Table* run = table.get();
+  if (!dialog || !dialog->activeInHierarchy() || !run || isWarningDialogueClicked ||
+      isNoButtonClicked) {
+    platform::log("Warning video paid with no warning open: nothing granted");
+    return;
+  }
+  (run->warningNumber == kCustomerLevel ? kExtraCustomerPacks : kExtraTimePacks).set(1);
+  clickOnBuyButtonOfWarningDialogue();
+}
+
+void UiMAnager::rewardSecondChanceVideo() {
+  GameObject* dialog = secondChanceDialogue.get();
+  if (!dialog || !dialog->activeInHierarchy() || isSecondChanceDialogueClicked ||
+      isNoButtonClicked) {
+    platform::log("Second-chance video paid with no second chance open: nothing granted");
+    return;
+  }
+  kSecondChancePacks.set(1);
+  clickOnBuyButtonOfSecondChanceDialogue();
 }
 
 void UiMAnager::clickOnLikeButton() {
