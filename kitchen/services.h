@@ -341,6 +341,22 @@ inline ShopDialogBuilder& shopDialogBuilder() {
   return builder;
 }
 
+// Makes `button` a rewarded-video button of a kitchen scene (the progression layer's): the level
+// result's double coins, or the in-level warning or second-chance offer. Unset: the object stays
+// a plain picture that pays nothing.
+struct VideoButtonTargets {
+  platform::Ref<GameComplete> gameComplete;
+  platform::Ref<UiMAnager> uiManager;
+  bool warning = false;
+  bool secondChance = false;
+};
+using VideoButtonBuilder =
+    std::function<void(platform::GameObject& button, const VideoButtonTargets& targets)>;
+inline VideoButtonBuilder& videoButtonBuilder() {
+  static VideoButtonBuilder builder;
+  return builder;
+}
+
 // Adds the debug panel's buttons under a scene object (the map's top bar); they show only in a
 // debug build. Unset: no panel.
 using DebugPanelBuilder = std::function<void(platform::GameObject& parent)>;

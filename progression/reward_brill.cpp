@@ -197,3 +197,16 @@ void RewardBrill::LogFirebaseEvent(RewardType myRewardType) {
   platform::log("Claiming Reward of Type : " + name);
   services::Analytics::get().LogAd_rewarded_shownEvent(name);
 }
+
+void makeKitchenVideoButton(GameObject& button, const services::VideoButtonTargets& targets) {
+  auto* brill = button.addComponent<RewardBrill>();
+  brill->gameComplete = targets.gameComplete;
+  brill->uiManager = targets.uiManager;
+  brill->cutomerOrTimeReward = targets.warning;
+  brill->scondeChanceboost = targets.secondChance;
+  if (!button.getComponent<platform::Image>()) button.addComponent<platform::Image>("watchVideo");
+  Ref<RewardBrill> b = brill;
+  button.addComponent<platform::Button>()->addListener([b] {
+    if (RewardBrill* r = b.get()) r->Show_Mediation_Rewarded_Ad();
+  });
+}

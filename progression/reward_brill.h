@@ -53,6 +53,10 @@ struct DailyAchievements {
 };
 }  // namespace video_targets
 
+namespace services {
+struct VideoButtonTargets;
+}
+
 class RewardBrill : public platform::Component {
  public:
   static constexpr std::string_view kNoInternetToast =
@@ -103,3 +107,8 @@ class RewardBrill : public platform::Component {
  private:
   int taps_ = 0;
 };
+
+// The kitchen scenes' video buttons (services::videoButtonBuilder): `button` gets a RewardBrill
+// with the given targets and a tap that asks for its video.
+void makeKitchenVideoButton(platform::GameObject& button,
+                            const services::VideoButtonTargets& targets);
