@@ -159,6 +159,20 @@ TEST(RewardBrillClaim, ATargetWhoseObjectIsGonePaysNothing) {
   EXPECT_TRUE(rig.analytics.placements.empty());
 }
 
+TEST(RewardBrillClaim, TheShopVideoInALevelPaysFiveAndLeavesTheGamePaused) {
+  Rig rig;
+  auto* level = rig.engine.createObject("Canvas").addComponent<UiMAnager>();
+  level->isInTable = true;
+  rig.engine.runFrame();
+  ASSERT_EQ(UI::instance.get(), level);
+  rig.button->shop = rig.shop;
+  rig.button->ClaimReward();
+  EXPECT_EQ(gems(), 3 + 2);
+  EXPECT_EQ(rig.shop->paid, 1);
+  EXPECT_EQ(rig.engine.timeScale(), 0);
+  EXPECT_EQ(rig.analytics.placements, std::vector<std::string>{"FreeGemsRv"});
+}
+
 TEST(RewardBrillClaim, TheExtrasRunWhateverTheTarget) {
   Rig rig;
   using Daily = GameEconomy::DailyAchievmentProperties;
