@@ -93,6 +93,10 @@ class Image : public Component {
   // Whether the picture takes taps (a picture laid over a button can let them through).
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
+  // Taps on pixels whose opacity is below this are ignored; telling the pixels apart is the
+  // front-end's work, so the value is only recorded (0: every pixel takes taps).
+  float alphaHitThreshold() const { return alphaHitThreshold_; }
+  void setAlphaHitThreshold(float a) { alphaHitThreshold_ = a; }
 
   // Sizing to the picture's own size is the front-end's work; the request is only recorded.
   void setNativeSize() { nativeSize_ = true; }
@@ -108,6 +112,7 @@ class Image : public Component {
   float fill_ = 1;
   bool raycastTarget_ = true;
   bool nativeSize_ = false;
+  float alphaHitThreshold_ = 0;
 };
 
 // Tweens of a picture, on the engine's tween manager with the Image as target (so they are found

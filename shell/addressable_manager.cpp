@@ -328,6 +328,15 @@ void AddressableManager::eventDone(bool succeeded) {
   downloadFromEventBtn = false;
 }
 
+void AddressableManager::ClearAddressables() {
+  if (cacheFolder.empty()) return;
+  for (const CatalogueEntry& e : kCatalogue) {
+    if (e.pack == kSummerSeason) continue;
+    std::error_code ec;
+    std::filesystem::remove_all(cacheFolder / e.folder, ec);
+  }
+}
+
 // ================================================================ returning players
 
 void AddressableManager::DownLoadDataForOldPlayer() {

@@ -92,6 +92,9 @@ class AddressableManager : public platform::Component, public services::Addressa
   void callforDownLoads(bool autoDownLoad, const std::string& TableForManual) override;
   void DownloadAssets_Of_Event() override;
   void DownLoadDataForOldPlayer();
+  // Empties the cache of the event map, the event pictures and restaurants 3 to 5; the done flags
+  // stay. Nothing in the game calls it.
+  void ClearAddressables();
   // The scene of a pack scene ("Table 3", "EventMap", ...), or nothing for any other name.
   static std::optional<std::string> Ref_Of_Addressable_Scene(std::string_view sceneName);
   // Whether the pack is in the cache (a pack scene loads only then).

@@ -15,6 +15,7 @@
 #include "platform/tween.h"
 #include "progression/reward_brill.h"
 #include "shell/ads_manager.h"
+#include "shell/interface_effects.h"
 
 using platform::GameObject;
 using platform::Ref;
@@ -336,6 +337,7 @@ void buildShopDialog(GameObject& dialog, UI& ui) {
     if (RewardBrill* r = b.get()) r->Show_Mediation_Rewarded_Ad();
   });
   shop->freeCoinsButton = &video;
+  video.addComponent<DotweenCustomAnimation>();  // the free offer pulses
 
   for (size_t i = 0; i < kBoosterNames.size(); ++i) {
     const std::string name = kBoosterNames[i];

@@ -626,6 +626,8 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
   EXPECT_FALSE(ok.options.help);
   EXPECT_TRUE(parseDriverOptions({"--help"}).options.help);
   EXPECT_TRUE(parseDriverOptions({"--version"}).options.version);
+  EXPECT_TRUE(parseDriverOptions({"--debug-build"}).options.debugBuild);
+  EXPECT_FALSE(ok.options.debugBuild);
   EXPECT_TRUE(parseDriverOptions({}).options.saveDir.empty());
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
@@ -640,6 +642,7 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
       {{"--save-dir="}, "--save-dir needs a folder"},
       {{"--step=yes"}, "--step takes no value"},
       {{"--text=no"}, "--text takes no value"},
+      {{"--debug-build=1"}, "--debug-build takes no value"},
       {{"--locale", "de;rm -rf"}, "--locale needs a locale name like de_DE, not 'de;rm -rf'"},
       {{"--burger-kitchen", "old"}, "--burger-kitchen is classic or new, not 'old'"},
   };

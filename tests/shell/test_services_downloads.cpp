@@ -292,6 +292,9 @@ TEST_F(DownloadTest, TheEventPackArrivesThenTheEventMapOpens) {
   EXPECT_EQ(events->opened, 1);
   EXPECT_FALSE(downloads.getDownloadInProgress());
   EXPECT_TRUE(manager->isCached("EventMap"));
+  manager->ClearAddressables();
+  EXPECT_FALSE(manager->isCached("EventMap"));
+  EXPECT_EQ(store.getInt("EventAssetDownLoaded", 0), 1);  // the flag stays
 }
 
 TEST_F(DownloadTest, TheEventPicturesArriveWithTheManager) {
