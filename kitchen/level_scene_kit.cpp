@@ -342,6 +342,15 @@ void LevelSceneKit::buildDialogButtons(const std::vector<GameObject*>& d) {
   button(*d[2], "No", [ui, warning] { ui->clickOnNoButtonOfWarningDialogues(warning); });
   button(*d[3], "Buy", [ui] { ui->clickOnBuyButtonOfSecondChanceDialogue(); });
   button(*d[3], "No", [ui, second] { ui->clickOnNoButtonOfWarningDialogues(second); });
+  if (const auto& make = services::videoButtonBuilder()) {
+    services::VideoButtonTargets offer;
+    offer.uiManager = ui_;
+    offer.warning = true;
+    make(object("Video", d[2]), offer);
+    offer.warning = false;
+    offer.secondChance = true;
+    make(object("Video", d[3]), offer);
+  }
   button(*d[4], "Buy", [ui, candiesGems] { ui->buyDazzler(candiesGems); });
   button(*d[4], "Close", [ui, candies] { ui->clickOnCrossOfDialogues(candies); });
   button(*d[5], "Buy", [ui, cupcakesGems] { ui->buyCupcakes(cupcakesGems); });
@@ -377,6 +386,11 @@ void LevelSceneKit::buildResult() {
   next->setActive(false);
   result->nextButtons.emplace_back(next);
   GameObject& video = object("Video", &screen);
+  if (const auto& make = services::videoButtonBuilder()) {
+    services::VideoButtonTargets doubling;
+    doubling.gameComplete = result;
+    make(video, doubling);
+  }
   video.setActive(false);
   result->nextButtons.emplace_back(&video);
   for (GameObject* d : {result->levelCompleteDialogue.get(), result->levelFailDialogue.get()}) {

@@ -38,6 +38,8 @@ class AudioSource;
 class Image;
 }  // namespace platform
 
+class RewardBrill;
+
 namespace services {
 
 // The slot of one service. Iface provides `static Iface& none()`, its do-nothing stand-in.
@@ -266,6 +268,10 @@ class AdsManager : public Service<AdsManager> {
  public:
   virtual ~AdsManager() = default;
   virtual void ShowInterstitial() = 0;
+  // Rewarded videos. Stand-in (and an implementation that does not override them): never ready,
+  // and a request is ignored.
+  virtual bool isRewardedAdREady() const { return false; }
+  virtual void ShowRewardedVideo(RewardBrill* /*rewardButton*/) {}
   static AdsManager& none();
 };
 
@@ -282,6 +288,11 @@ class Preferences : public Service<Preferences> {
   virtual int getLvl_play_interstitial() const { return 2; }
   virtual int getLvl_play_interstitial_counter() const { return 2; }
   virtual bool getCan_show_event_play_interstitail() const { return true; }
+  // The video buttons' settings: the coins a coins button pays, and whether the in-level warning
+  // and second-chance videos are hidden. Stand-in: 10, false, false.
+  virtual int getFree_coins_amount() const { return 10; }
+  virtual bool getHideWarningRV() const { return false; }
+  virtual bool getHide2ndChance() const { return false; }
   static Preferences& none();
 };
 
@@ -330,6 +341,22 @@ inline ShopDialogBuilder& shopDialogBuilder() {
   return builder;
 }
 
+// Makes `button` a rewarded-video button of a kitchen scene (the progression layer's): the level
+// result's double coins, or the in-level warning or second-chance offer. Unset: the object stays
+// a plain picture that pays nothing.
+struct VideoButtonTargets {
+  platform::Ref<GameComplete> gameComplete;
+  platform::Ref<UiMAnager> uiManager;
+  bool warning = false;
+  bool secondChance = false;
+};
+using VideoButtonBuilder =
+    std::function<void(platform::GameObject& button, const VideoButtonTargets& targets)>;
+inline VideoButtonBuilder& videoButtonBuilder() {
+  static VideoButtonBuilder builder;
+  return builder;
+}
+
 // Adds the debug panel's buttons under a scene object (the map's top bar); they show only in a
 // debug build. Unset: no panel.
 using DebugPanelBuilder = std::function<void(platform::GameObject& parent)>;
@@ -363,6 +390,8 @@ class Analytics : public Service<Analytics> {
                         int value) = 0;
   // Stand-in (and an implementation that does not override it): ignored.
   virtual void LogEvent(const std::string& /*eventName*/) {}
+  // "ad_rewarded_shown" with its placement. Stand-in: ignored.
+  virtual void LogAd_rewarded_shownEvent(const std::string& /*placement*/) {}
   static Analytics& none();
 };
 

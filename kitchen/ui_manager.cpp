@@ -498,6 +498,29 @@ void UiMAnager::clickOnBuyButtonOfSecondChanceDialogue() {
   });
 }
 
+void UiMAnager::rewardWarningVideo() {
+  GameObject* dialog = warningDialogue.get();
+  Table* run = table.get();
+  if (!dialog || !dialog->activeInHierarchy() || !run || isWarningDialogueClicked ||
+      isNoButtonClicked) {
+    platform::log("Warning video paid with no warning open: nothing granted");
+    return;
+  }
+  (run->warningNumber == kCustomerLevel ? kExtraCustomerPacks : kExtraTimePacks).set(1);
+  clickOnBuyButtonOfWarningDialogue();
+}
+
+void UiMAnager::rewardSecondChanceVideo() {
+  GameObject* dialog = secondChanceDialogue.get();
+  if (!dialog || !dialog->activeInHierarchy() || isSecondChanceDialogueClicked ||
+      isNoButtonClicked) {
+    platform::log("Second-chance video paid with no second chance open: nothing granted");
+    return;
+  }
+  kSecondChancePacks.set(1);
+  clickOnBuyButtonOfSecondChanceDialogue();
+}
+
 void UiMAnager::clickOnLikeButton() {
   platform::prefs().setInt(kRateAnswered, 1);
   const std::string page = services::LinkOpener::get().getGameStorePageUrl();

@@ -158,6 +158,11 @@ class UiMAnager : public UI {
   void clickOnNoButtonOfWarningDialogues(platform::Ref<platform::GameObject> warningDialogues);
   void clickOnBuyButtonOfWarningDialogue();
   void clickOnBuyButtonOfSecondChanceDialogue();
+  // A watched video's grant, made once the video has paid: one extra-time or extra-customer pack
+  // (one second-chance pack) used at once through the buy button. Only while its dialog is open
+  // and no answer is under way, so a late or repeated payment grants nothing (logged).
+  void rewardWarningVideo();
+  void rewardSecondChanceVideo();
   void clickOnLikeButton();
   void clickOnDontLikeButton();
   void clickOnNotNow();

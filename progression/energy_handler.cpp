@@ -330,6 +330,7 @@ void EnergyHandler::clickOnBuyEnergyDialogue() {
     setText(energyBuyInfo,
             kGems.get() < priceOfEnerygies ? std::string("Buy") : std::to_string(priceOfEnerygies));
     setShown(buyButtonOfBuyEnergy, true);
+    setShown(watchVideoButton, true);
     TextGet = tr("Get");
     TextEngergyBy = tr("Energy By");
     TextDimonds = tr("Diamonds");
@@ -340,6 +341,7 @@ void EnergyHandler::clickOnBuyEnergyDialogue() {
     setText(textForEnergyRefillTimer, tr("Time to Refill: ---"));
     setText(fullEnergyText, tr("You have full Energy"));
     setShown(buyButtonOfBuyEnergy, false);
+    setShown(watchVideoButton, false);
   }
   if (GameObject* dialog = energyBuyDialogue.get()) {
     dialog_helpers::showWithContainer(dialog);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/game_constants.h"
+#include "data/pref_property.h"
 #include "kitchen/ui_base.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -25,6 +27,17 @@ void FreeGemRewardHandler::StartLoadingBarFilling() {
     platform::log("FreeGemRewardHandler: no bar, so the offer will not close by itself");
   }
   countdown_ = startCoroutine(countdown());
+}
+
+void FreeGemRewardHandler::GiveReward() {
+  constexpr AddingInt gems{GameConstants::totalGems};
+  gems.set(kRewardGems);
+  UI* screen = ui ? ui.get() : UI::instance.get();
+  if (screen) {
+    screen->showGems();
+    screen->OnClickCrossOfFreeGemPanel();
+  }
+  stopCoroutine(countdown_);
 }
 
 void FreeGemRewardHandler::RsetData() {

@@ -16,6 +16,7 @@ class FreeGemRewardHandler : public platform::Component, public services::FreeGe
  public:
   static constexpr double kFillSeconds = 5;
   static constexpr int kCountdownFrom = 6;
+  static constexpr int kRewardGems = 10;
 
   // ---- Designer values.
   platform::Ref<UI> ui;  // the screen that owns the panel; empty: UI::instance
@@ -30,6 +31,10 @@ class FreeGemRewardHandler : public platform::Component, public services::FreeGe
   void StartLoadingBarFilling() override;
   // The bar's fill stops and empties, the countdown stops and shows 6 again.
   void RsetData() override;
+
+  // The offer's video paid: 10 gems, the counters refreshed, the offer closed, the countdown
+  // stopped.
+  void GiveReward();
 
   std::string_view typeName() const override { return "FreeGemRewardHandler"; }
 

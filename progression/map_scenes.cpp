@@ -22,8 +22,11 @@
 #include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
+#include "progression/general_reward_anim.h"
 #include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
+#include "progression/multiple_rewarded_handler.h"
+#include "progression/reward_brill.h"
 #include "progression/reward_screens.h"
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
@@ -131,6 +134,11 @@ constexpr Vec3 kMissionsButtonAt = {860, 170, 0};
 constexpr Vec3 kNewsButtonAt = {860, 10, 0};
 constexpr Vec3 kKeyInfoButtonAt = {340, 400, 0};
 constexpr Vec3 kBackButtonAt = {-860, 490, 0};  // the event map's way back
+constexpr Vec3 kGemChainButtonAt = {860, -150, 0};
+// The reward pop-up's pictures by slot (gems, energy, coins) and the chain's step icons.
+const std::array<std::string, 3> kRewardPopUpSprites = {"gemReward", "energyReward", "coinReward"};
+constexpr std::array<const char*, 5> kGemChainIcons = {"gemsFew", "gemsSome", "gemsSome",
+                                                       "gemsMany", "gemsPile"};
 
 // ---- Energy: the maximum (also the first-run grant), minutes per refilled energy, gems per
 // missing energy.
@@ -257,7 +265,8 @@ class Builder {
 
   void build() {
     hub_ = object("LevelAndUpgradeManager", nullptr).addComponent<LevelAndUpgradeManager>();
-    map_ = &object("Map", nullptr);  // the world first: the interface is drawn over it
+    object("FreeGemsAnim", nullptr);  // where flying gems are made
+    map_ = &object("Map", nullptr);   // the world first: the interface is drawn over it
     buildScreen();
     buildTopBar();
     buildLevels();
@@ -267,6 +276,7 @@ class Builder {
     buildDialogs();
     buildEnergy();
     if (!eventMap_) {
+      buildGemChain();
       buildRewardScreens({ui_, hub_, canvas_, dialogs_});
       buildCupCakeMaker();
       buildRestaurantSigns();
@@ -313,6 +323,23 @@ class Builder {
   }
   GameObject& button(GameObject& parent, const std::string& name, std::function<void()> onTap) {
     return button(parent, name, std::move(onTap), parent.position());
+  }
+  // A rewarded-video button: a tap asks for a video, and the targets `configure` sets are paid
+  // once it has been watched.
+  RewardBrill* videoButton(GameObject& parent, const std::string& name,
+                           const std::function<void(RewardBrill&)>& configure) {
+    GameObject& o = object(name, &parent, parent.position());
+    o.addComponent<Image>("watchVideo");
+    auto* brill = o.addComponent<RewardBrill>();
+    configure(*brill);
+    brill->gemUiPos =
+        ui_->gemsForShowOnBar.empty() ? nullptr : ui_->gemsForShowOnBar.front()->gameObject();
+    brill->gemPrefab = [](GameObject& gem) { gem.addComponent<Image>("gem"); };
+    platform::Ref<RewardBrill> b = brill;
+    o.addComponent<platform::Button>()->addListener([b] {
+      if (RewardBrill* r = b.get()) r->Show_Mediation_Rewarded_Ad();
+    });
+    return brill;
   }
   // A hidden object under `parent` whose container covers the screen while it is open (what is
   // drawn beneath takes no taps, the dialog's own buttons do).
@@ -694,6 +721,7 @@ class Builder {
     offer->fillingBar = image(freeGems, "Bar", "freeGemsBar");
     offer->timer = text(freeGems, "Countdown");
     ui_->fGR = offer;
+    videoButton(freeGems, "Watch Video", [offer](RewardBrill& b) { b.freegemsHandler = offer; });
     button(freeGems, "Close", [ui] { ui->OnClickCrossOfFreeGemPanel(); });
 
     // The back key's exit dialog, in a container of its own: the key opens it only while that
@@ -703,6 +731,78 @@ class Builder {
     text(exit, "Question", std::string(UI::kExitQuestion));
     button(exit, "Stay", [ui] { ui->clickOnPlayOn(); });
     button(exit, "Quit", [ui] { ui->clickOnQuitButton(); });
+  }
+
+  // The reward pop-up: a picture and "x" + the quantity over a backdrop; a tap collects it.
+  GeneralRewardAnim* buildRewardPopUp() {
+    GameObject& back = container("RewardPopUpBox");
+    back.addComponent<Image>("popUpBackdrop");
+    GameObject& panel = dialog(back, "Reward PopUp");
+    GameObject& tapArea = object("Tap", &panel);
+    GameObject& holder = object("Holder", &tapArea);
+    auto* anim = holder.addComponent<GeneralRewardAnim>();
+    anim->rewardPanel = &panel;
+    anim->dailoguePanel = &back;
+    anim->rewardImage = image(holder, "Picture");
+    anim->rewardQuantitytxt = text(holder, "Quantity");
+    anim->tapToCollectTxt = &object("Tap To Collect", &panel);
+    anim->rewardSprites = kRewardPopUpSprites;
+    const std::array<Image*, 3> ends = {
+        ui_->gemsForShowOnBar.empty() ? nullptr : ui_->gemsForShowOnBar.front().get(), nullptr,
+        ui_->coinsForShowOnBar.empty() ? nullptr : ui_->coinsForShowOnBar.front().get()};
+    for (size_t i = 0; i < ends.size(); ++i) {
+      if (ends[i]) anim->rewardEndPos[i] = ends[i]->gameObject();
+      GameObject& trail = object("Trail " + num(int(i)), &panel);
+      trail.addComponent<platform::ParticleSystem>();
+      anim->rewardParticleTrails[i] = &trail;
+    }
+    platform::Ref<GeneralRewardAnim> a = anim;
+    tapArea.addComponent<platform::Button>()->addListener([a] {
+      if (GeneralRewardAnim* g = a.get()) g->tapToCollectReward();
+    });
+    back.setActive(false);
+    return anim;
+  }
+
+  // The video gem chain: five videos in an eight-hour window, opened from the top bar.
+  void buildGemChain() {
+    GameObject& box = container("GemChainBox");
+    GameObject& panel = dialog(box, "Gem Chain");
+    auto* chain =
+        object("MultipleRewardedHandler", nullptr).addComponent<MultipleRewardedHandler>();
+    chain->ui = ui_;
+    chain->multiRewardedVideoPanel = &panel;
+    chain->fillingBar = image(panel, "Bar", "gemChainBar");
+    chain->timerText = text(panel, "Timer");
+    chain->cliamtext = text(panel, "Claim");
+    chain->FreeGemsAnim = engine_.find("FreeGemsAnim");
+    chain->gemUiPos =
+        ui_->gemsForShowOnBar.empty() ? nullptr : ui_->gemsForShowOnBar.front()->gameObject();
+    chain->gemPrefab = [](GameObject& gem) { gem.addComponent<Image>("gem"); };
+    for (int step = 1; step <= MultipleRewardedHandler::kSteps; ++step) {
+      GameObject& cell = object("Step " + num(step), &panel);
+      image(cell, "Icon", kGemChainIcons[size_t(step - 1)]);
+      chain->freeGemRewardText.emplace_back(text(cell, "Amount"));
+      GameObject& marker = object("Paid", &cell);
+      marker.addComponent<Image>("stepPaid");
+      marker.setActive(false);
+      chain->rewardHideImages.emplace_back(&marker);
+    }
+    RewardBrill* video = videoButton(
+        panel, "Watch Video", [chain](RewardBrill& b) { b.multipleRewardedHandler = chain; });
+    chain->watchVideoButton = video->gameObject();
+    text(*video->gameObject(), "Label");
+    text(*video->gameObject(), "Next");
+    platform::Ref<MultipleRewardedHandler> c = chain;
+    button(panel, "Close", [c] {
+      if (MultipleRewardedHandler* h = c.get()) h->CloseMultiRewardPanel();
+    });
+    button(
+        *ui_->uiHut, "Gem Chain",
+        [c] {
+          if (MultipleRewardedHandler* h = c.get()) h->ShowMultiRewardPanel();
+        },
+        kGemChainButtonAt);
   }
 
   void buildEnergy() {
@@ -740,10 +840,12 @@ class Builder {
     });
     energy->buyButtonOfBuyEnergy = &buyButton;
     energy->energyBuyInfo = text(buyButton, "Price");
-    // The video offer's place; the video itself comes with the rewarded-video dispatcher.
-    GameObject& video = object("Watch Video", &buy);
-    video.addComponent<Image>("watchVideo");
-    energy->watchVideoButton = &video;
+    GeneralRewardAnim* popUp = buildRewardPopUp();
+    RewardBrill* video = videoButton(buy, "Watch Video", [energy, popUp](RewardBrill& b) {
+      b.energyHandler = energy;
+      b.rewardGeneralAnim = popUp;
+    });
+    energy->watchVideoButton = video->gameObject();
     platform::Ref<GameObject> buyRef = &buy;
     button(buy, "Close", [e, buyRef] {
       if (EnergyHandler* h = e.get()) h->clickOnCrossOfDialogues(buyRef);

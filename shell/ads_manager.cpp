@@ -237,7 +237,10 @@ void AdsManager::RewardedVideoRewardUser() {
   _isAdLoaded = false;
   invoke(kRewardedReload, kRewardedReloadDelay);
   // The button may have gone with its scene while the video played: then nothing is paid.
-  if (RewardBrill* button = currentRewarded.get())
+  // The button is forgotten before it pays, so one video never pays twice.
+  platform::Ref<RewardBrill> asked = currentRewarded;
+  currentRewarded = {};
+  if (RewardBrill* button = asked.get())
     button->ClaimReward();
   else
     platform::log("Rewarded ad: no button to pay");

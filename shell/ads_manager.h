@@ -105,8 +105,8 @@ class AdsManager : public platform::Component, public services::AdsManager {
   // ---- the game's side
   void ShowInterstitial() override;
   // Remembers the button; shows a ready rewarded video, or else loads one at once.
-  void ShowRewardedVideo(RewardBrill* rewardButton);
-  bool isRewardedAdREady() const;
+  void ShowRewardedVideo(RewardBrill* rewardButton) override;
+  bool isRewardedAdREady() const override;
   // The mediation service's debugging screen; the local simulation has none and only says so.
   void showdebugger();
 

@@ -111,7 +111,7 @@ class AnalyticEvents : public platform::Component, public services::Analytics {
 
   // ---- the front's events: to the service once it is ready, and to the engine's analytics
   void LogAd_interstitial_shownEvent();  // "placement" = "level_up"
-  void LogAd_rewarded_shownEvent(const std::string& placement);
+  void LogAd_rewarded_shownEvent(const std::string& placement) override;
   void LogRewarded_20thEvent();
   void LogRewarded_30thEvent();
   void LogRewarded_10th_first_48hEvent();

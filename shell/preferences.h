@@ -209,6 +209,9 @@ class Preferences : public services::Preferences {
   void HideLoadingAdinMo(bool v);
 
   bool getShow_exit_interstitial() const override { return show_exit_interstitial(); }
+  int getFree_coins_amount() const override { return Free_coins_amount(); }
+  bool getHideWarningRV() const override { return HideWarningRV(); }
+  bool getHide2ndChance() const override { return Hide2ndChance(); }
   int getLvl_play_interstitial() const override { return lvl_play_interstitial; }
   int getLvl_play_interstitial_counter() const override { return lvl_play_interstitial_counter; }
   bool getCan_show_event_play_interstitail() const override {

@@ -334,8 +334,7 @@ void buildShopDialog(GameObject& dialog, UI& ui) {
   brill->shop = shop;
   Ref<RewardBrill> b = brill;
   video.addComponent<platform::Button>()->addListener([b] {
-    if (RewardBrill* r = b.get(); r && AdsManager::instance)
-      AdsManager::instance->ShowRewardedVideo(r);
+    if (RewardBrill* r = b.get()) r->Show_Mediation_Rewarded_Ad();
   });
   shop->freeCoinsButton = &video;
   video.addComponent<DotweenCustomAnimation>();  // the free offer pulses

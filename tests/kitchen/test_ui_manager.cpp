@@ -464,6 +464,33 @@ TEST_F(InLevelTest, BuyingTimeRestartsTheScheduleFromTheFirstCustomer) {
   EXPECT_EQ(prefInt("UseMoreTimePowerUp"), 1);
 }
 
+TEST_F(InLevelTest, AWatchedVideoGrantsTheOpenOfferOnceAndNothingWithoutOne) {
+  ui->rewardWarningVideo();  // paid with no warning open: nothing
+  ui->rewardSecondChanceVideo();
+  EXPECT_EQ(prefInt(GameConstants::numberOfExtraVailableTime), 0);
+  EXPECT_EQ(prefInt(GameConstants::numberOfSecondChance), 0);
+
+  clock->setTargetIconAndText(0, 0);
+  missTarget(0);
+  ui->rewardWarningVideo();
+  ui->rewardWarningVideo();  // reported twice: the answer is under way, no second grant
+  engine.advance(0.6);
+  EXPECT_FALSE(shown(warning));
+  EXPECT_FALSE(table->isTimeOut);
+  EXPECT_EQ(table->customerCounter, 0);
+  EXPECT_EQ(prefInt(GameConstants::numberOfExtraVailableTime), 0) << "granted and used at once";
+  EXPECT_EQ(prefInt("UseMoreTimePowerUp"), 1);
+
+  table->sideTarget = 2;
+  ui->showSecondChanceDialogue(table->sideTarget - 1);
+  engine.advance(0.5);
+  ui->rewardSecondChanceVideo();
+  ui->rewardSecondChanceVideo();
+  engine.advance(0.6);
+  EXPECT_TRUE(table->isSecondChanceAvail);
+  EXPECT_EQ(prefInt(GameConstants::numberOfSecondChance), 0);
+}
+
 struct ExtraCustomersCase {
   int counter, inOut, counterAfter, inOutAfter;
 };

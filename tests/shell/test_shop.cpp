@@ -174,8 +174,9 @@ TEST_F(ShopSalesTest, TheFreeGemsVideoPaysExactlyThreeGemsAndHidesItsButton) {
   GameObject* video = shop->freeCoinsButton.get();
   ASSERT_NE(video, nullptr);
   ASSERT_TRUE(video->activeInHierarchy());
-  // What the ads controller does once the video has earned its reward.
-  video->getComponent<RewardBrill>()->ClaimReward();
+  // The button's video pays through the shop (the dispatcher adds its own gems around this).
+  ASSERT_EQ(video->getComponent<RewardBrill>()->shop.get(), shop);
+  shop->rewardOnRewardedVideo();
   EXPECT_EQ(gems(), Shop::kFreeVideoGems);
   EXPECT_FALSE(video->activeSelf());
 }
