@@ -110,6 +110,10 @@ void rowOfButtons(GameObject& dialog, float step = kDialogButtonStep) {
 
 }  // namespace
 
+std::string LevelSceneKit::ranked(const std::string& kind, int rank) {
+  return rank == 0 ? kind : kind + " " + std::to_string(rank);
+}
+
 std::vector<std::string> LevelSceneKit::perLevel(const std::string& prefix) {
   return {prefix + "0", prefix + "1", prefix + "2"};
 }

@@ -31,60 +31,69 @@
 // A restaurant scene's designer values for the parts the kit builds. Positions are world
 // positions on a 1920 x 1080 screen centred on the origin (y up); pictures are sprite names of the
 // restaurant's atlas.
+//
+// The values given here are the kitchen's standard layout: the counter along the top of the
+// screen, the bin bottom right, the HUD, dialogs and rescue items where every restaurant has them.
+// A scene's own block names only what differs for it (and what has no standard: the parts of its
+// dishes and its tutorial's objects), so a change to the standard is made once, here.
 struct LevelSceneValues {
-  platform::Vec3 binAt;
+  platform::Vec3 binAt = {860, -420, 0};
 
   // Customers walk from the waiting point to one of the places and out at the exit.
   struct Counter {
-    int customerFigures = 0;
-    int orderSlots = 0;
-    int orderSlotPictures = 0;  // pictures per order slot: the parts of a dish
-    std::vector<platform::Vec3> places;
-    platform::Vec3 waitingPoint;
-    platform::Vec3 exit;
-    float walkInSeconds = 0;
-    float walkOutSeconds = 0;
-    std::vector<std::string> patienceBars;  // [0] calm, [1] angry
+    int customerFigures = 10;
+    int orderSlots = 3;
+    int orderSlotPictures = 0;  // pictures per order slot: the parts of a dish (no standard)
+    std::vector<platform::Vec3> places = {
+        {-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}};
+    platform::Vec3 waitingPoint = {-1150, 330, 0};
+    platform::Vec3 exit = {1150, 330, 0};
+    float walkInSeconds = 1.2f;
+    float walkOutSeconds = 1.2f;
+    std::vector<std::string> patienceBars = {"patienceCalm", "patienceAngry"};  // calm, angry
     // Coins, dishes, likes: the task icons of the customers, the target bar and the result.
-    std::vector<std::string> taskIcons;
-    std::vector<std::string> comboSprites;
-    std::string servedTick;
-  } counter;
+    std::vector<std::string> taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"};
+    std::vector<std::string> comboSprites = {"combo2", "combo3", "combo4", "combo5"};
+    std::string servedTick = "orderTick";
+  } counter{};
 
   struct Interface {
-    float extraSecondsPerBuy = 0;  // the clock's "extra time" pack
-    float comboWindow = 0;         // seconds between serves that keep a combo going
-    int comboLights = 0;
-    std::vector<std::string> counterIcons;  // [0] clock, [1] customers
-    std::vector<std::string> sideTargetIcons;
-    std::string sideTargetName;  // the target bar's side-target icon object
-    std::vector<std::string> resultSideIcons;
-    std::vector<std::string> alertIcons;
-    std::vector<std::string> secondChanceIcons;
-    int rewardRows = 0;        // rows of the level-complete reward list
-    int candiesPackGems = 0;   // gems for 10 candies, on the buy dialog's button
-    int cupcakesPackGems = 0;  // gems for 10 cupcakes
-  } ui;
+    float extraSecondsPerBuy = 40;  // the clock's "extra time" pack
+    float comboWindow = 3;          // seconds between serves that keep a combo going
+    int comboLights = 4;
+    std::vector<std::string> counterIcons = {"clockIcon", "customersIcon"};  // clock, customers
+    std::vector<std::string> sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"};
+    std::string sideTargetName = "SideIcon";  // the target bar's side-target icon object
+    std::vector<std::string> resultSideIcons = {"", "noAngry", "noBurn", "noBin"};
+    std::vector<std::string> alertIcons = {"timeIcon", "customersIcon"};
+    std::vector<std::string> secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"};
+    int rewardRows = 4;         // rows of the level-complete reward list
+    int candiesPackGems = 20;   // gems for 10 candies, on the buy dialog's button
+    int cupcakesPackGems = 15;  // gems for 10 cupcakes
+  } ui{};
 
+  // The rescue items' tutorials are set against the stored highest level of the first
+  // restaurant, so in the other restaurants they never run.
   struct Rescue {
-    int cupCakeTutorialLevel = 0;
-    int candiesTutorialLevel = 0;
-    platform::Vec3 cupCakeAt;
-    platform::Vec3 candyAt;
+    int cupCakeTutorialLevel = 6;
+    int candiesTutorialLevel = 14;
+    platform::Vec3 cupCakeAt = {-880, 120, 0};
+    platform::Vec3 candyAt = {-880, 0, 0};
     // Each item takes taps through its own layer (a Canvas), which its tutorial switches off and
     // on. A scene whose rescue tutorials never run can do without.
     bool ownTapLayers = false;
-  } rescue;
+  } rescue{};
 
   struct Hints {
-    // The tutorial's objects by the index its hints use, found by name among the built objects.
+    // The tutorial's objects by the index its hints use, found by name among the built objects
+    // (no standard).
     std::vector<std::string> objects;
     // Where in that list the steps every restaurant shares point (cupcake, boosters, candy, pause
     // button, side target).
     Tutorial::SharedStepObjects shared;
-    platform::Vec3 dialogueBarRight;
-    platform::Vec3 dialogueBarLeft;
-  } tutorial;
+    platform::Vec3 dialogueBarRight = {420, -300, 0};
+    platform::Vec3 dialogueBarLeft = {-420, -300, 0};
+  } tutorial{};
 };
 
 class LevelSceneKit {
@@ -114,6 +123,8 @@ class LevelSceneKit {
 
   // The picture names of the three upgrade levels: prefix0, prefix1, prefix2.
   static std::vector<std::string> perLevel(const std::string& prefix);
+  // The object name of a station's copy of that rank: "<kind>", "<kind> 1", "<kind> 2", ...
+  static std::string ranked(const std::string& kind, int rank);
 
  protected:
   // `values` is read during the build and must outlive it (a scene's constant block).
@@ -192,6 +203,13 @@ class LevelSceneKit {
     wireTray(*item, v);
     return item;
   }
+  // A tray whose class takes the scene's item manager, as every restaurant's trays do.
+  template <class T>
+  T* itemTray(const TrayValues& v) {
+    T* item = tray<T>(v);
+    item->itemManager = items_;
+    return item;
+  }
   // A tray of raw pieces: the cooked picture its copy shows from its cook end, and the raw,
   // cooked and burnt pictures of each upgrade level.
   void addCookingStates(CookingItem& item, const TrayValues& v);
@@ -221,6 +239,19 @@ class LevelSceneKit {
     T* h = o.addComponent<T>();
     wireHolder(*h, at, rank, gate, v);
     return h;
+  }
+  // A row of `count` ready-item holders of one kind (named by rank), `columnStep` apart from `at`
+  // to the right, wired to the scene's holder manager; those of rank above 0 stay hidden until
+  // their unlock shows them.
+  template <class T>
+  void holderRow(const std::string& kind, platform::Vec3 at, float columnStep, int gate,
+                 const HolderValues& v, int count = 3) {
+    for (int r = 0; r < count; ++r) {
+      T* h =
+          holder<T>(ranked(kind, r), at + platform::Vec3{columnStep * float(r), 0, 0}, r, gate, v);
+      h->readyToServeItemHolderManager = holders_;
+      if (r > 0) h->gameObject()->setActive(false);
+    }
   }
   // A machine's progress ring ("<name> Ring") and unlock particles.
   void addMakerPieces(Maker& m);

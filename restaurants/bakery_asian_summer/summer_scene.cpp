@@ -98,44 +98,15 @@ const LevelSceneValues kLevelScene = {
     .binAt = {860, -430, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             // Parts 0-5: a cup dish's plate, cup and three toppings, and the kebab's sixth part.
             .orderSlotPictures = 6,
-            .places = {{-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}},
-            .waitingPoint = {-1150, 330, 0},
-            .exit = {1150, 330, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
-        },
-    .ui =
-        {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
-            .sideTargetName = "SideIcon",
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
         },
     // Their tutorials belong to restaurant 0's levels (the stored highest map level is compared),
     // so they never run here.
     .rescue =
         {
-            .cupCakeTutorialLevel = 6,
-            .candiesTutorialLevel = 14,
             .cupCakeAt = {-880, 160, 0},
             .candyAt = {-880, 40, 0},
-            .ownTapLayers = false,
         },
     // No restaurant script teaches this kitchen: the base tutorial only runs the shared steps.
     .tutorial =
@@ -150,16 +121,10 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 15,
                        .pauseButtonBoost = 16,
                        .sideTarget = -1},
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
 // ================================================================================================
-
-std::string ranked(const std::string& name, int rank) {
-  return rank == 0 ? name : name + " " + std::to_string(rank);
-}
 
 Vec3 step(Vec3 at, float dx, int rank) {
   return at + Vec3{dx * float(rank), 0, 0};

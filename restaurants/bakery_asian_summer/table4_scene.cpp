@@ -115,47 +115,11 @@ constexpr const char* kPastriesDish = "Pastries";
 
 // ---- Bin, counter, interface, rescue items and tutorial.
 const LevelSceneValues kLevelScene = {
-    .binAt = {860, -420, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             // A dish's parts (plate, main item, two toppings) and one more place, which the
             // ice-cream order lays out on.
             .orderSlotPictures = 5,
-            .places = {{-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}},
-            .waitingPoint = {-1150, 330, 0},
-            .exit = {1150, 330, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
-        },
-    .ui =
-        {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
-            .sideTargetName = "SideIcon",
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
-        },
-    // Their tutorials belong to restaurant 0's levels, so they never run here.
-    .rescue =
-        {
-            .cupCakeTutorialLevel = 6,
-            .candiesTutorialLevel = 14,
-            .cupCakeAt = {-880, 120, 0},
-            .candyAt = {-880, 0, 0},
-            .ownTapLayers = false,
         },
     // The objects by the index the hints use: 0-21 this kitchen (1 and 10 lie on the wafer stove
     // and the cake oven, whose names the stove marks use), then the shared steps' objects.
@@ -175,8 +139,6 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 24,
                        .pauseButtonBoost = 25,
                        .sideTarget = -1},
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
@@ -233,17 +195,10 @@ class Builder : LevelSceneKit {
   }
 
   template <class T>
-  T* tray(const TrayValues& v) {
-    T* item = LevelSceneKit::tray<T>(v);
-    item->itemManager = items_;
-    return item;
-  }
-
-  template <class T>
   void topping(size_t index) {
     TrayValues v = kToppings[index];
     v.at = kFirstToppingAt + Vec3{kToppingStep * float(index), 0, 0};
-    T* item = tray<T>(v);
+    T* item = itemTray<T>(v);
     if constexpr (requires { item->upgrade1Images; }) {
       // On a wafer or cake of level 1 or 2 the topping takes that look, by its own level.
       item->upgrade1Images = perLevel(std::string(v.art) + "OnPlateMain1_");
@@ -252,8 +207,8 @@ class Builder : LevelSceneKit {
   }
 
   void buildTrays() {
-    addCookingStates(*tray<Table4_wafer>(kWaferTray), kWaferTray);
-    addCookingStates(*tray<Table4_Cake>(kCakeTray), kCakeTray);
+    addCookingStates(*itemTray<Table4_wafer>(kWaferTray), kWaferTray);
+    addCookingStates(*itemTray<Table4_Cake>(kCakeTray), kCakeTray);
     topping<Table4_WaferChoculateCream>(0);
     topping<Table4_WaferMango>(1);
     topping<Table4_WaferCream>(2);
@@ -270,7 +225,7 @@ class Builder : LevelSceneKit {
 
   template <class T>
   T* oven(const std::string& kind, const char* art, Vec3 at, int rank, float dropHeight) {
-    const std::string name = rank == 0 ? kind : kind + " " + std::to_string(rank);
+    const std::string name = ranked(kind, rank);
     GameObject& o = object(name, kitchen_, at);
     o.addComponent<Image>(art);
     auto* s = o.addComponent<T>();
@@ -292,7 +247,7 @@ class Builder : LevelSceneKit {
 
   template <class T>
   void plate(const std::string& kind, const char* picture, const char* dish, Vec3 at, int rank) {
-    const std::string name = rank == 0 ? kind : kind + " " + std::to_string(rank);
+    const std::string name = ranked(kind, rank);
     T* p = LevelSceneKit::plate<T>(name, picture, at, rank, kItemsOffset);
     p->plateManager = plates_;
     p->mainItemName = dish;
@@ -308,13 +263,7 @@ class Builder : LevelSceneKit {
 
   template <class T>
   void holders(const std::string& kind, Vec3 at, int gate) {
-    for (int r = 0; r < kHoldersPerMachine; ++r) {
-      const std::string name = r == 0 ? kind : kind + " " + std::to_string(r);
-      T* h = holder<T>(name, at + Vec3{kHolderColumnStep * float(r), 0, 0}, r, gate, kHolders);
-      h->readyToServeItemHolderManager = holders_;
-      // Hidden until the machine's level opens it.
-      if (r > 0) h->gameObject()->setActive(false);
-    }
+    holderRow<T>(kind, at, kHolderColumnStep, gate, kHolders, kHoldersPerMachine);
   }
 
   void buildBrowniesOven() {

@@ -104,45 +104,12 @@ const LevelSceneKit::HolderValues kHolders = {.reachingTime = 0.25f, .wayUp = 90
 
 // ---- Bin, counter, interface, rescue items and tutorial.
 const LevelSceneValues kLevelScene = {
-    .binAt = {860, -420, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             .orderSlotPictures = 6,  // a dish's parts: plate, rice and four add-ons
             .places = {{-600, 350, 0}, {-250, 350, 0}, {100, 350, 0}, {450, 350, 0}},
             .waitingPoint = {-1150, 350, 0},
             .exit = {1150, 350, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
-        },
-    .ui =
-        {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
-            .sideTargetName = "SideIcon",
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
-        },
-    // Their tutorials belong to restaurant 0's levels, so they never run here.
-    .rescue =
-        {
-            .cupCakeTutorialLevel = 6,
-            .candiesTutorialLevel = 14,
-            .cupCakeAt = {-880, 120, 0},
-            .candyAt = {-880, 0, 0},
-            .ownTapLayers = false,
         },
     // The 25 objects by the index the hints use, then those of the shared steps.
     .tutorial =
@@ -183,8 +150,6 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 28,
                        .pauseButtonBoost = 29,
                        .sideTarget = -1},
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
@@ -224,34 +189,23 @@ class Builder : LevelSceneKit {
  private:
   Table5* table5_ = nullptr;
 
-  static std::string ranked(const std::string& kind, int rank) {
-    return rank == 0 ? kind : kind + " " + std::to_string(rank);
-  }
-
-  template <class T>
-  T* tray(const TrayValues& v) {
-    T* item = LevelSceneKit::tray<T>(v);
-    item->itemManager = items_;
-    return item;
-  }
-
   template <class T>
   void iceTray(const TrayValues& v) {
-    T* t = tray<T>(v);
+    T* t = itemTray<T>(v);
     t->upgrade1Images = perLevel(std::string(v.art) + "InCup");
     t->upgrade2Images = perLevel(std::string(v.art) + "InCupPurple");
     table5_->iceAdons.emplace_back(t);
   }
 
   void buildTrays() {
-    addCookingStates(*tray<Table5_Rice1>(kRiceTray), kRiceTray);
-    addCookingStates(*tray<Table5_Chicken>(kCuttlefishTray), kCuttlefishTray);
-    tray<Table5_Crab>(kCrabTray);
-    tray<Table5_Mussels>(kMusselsTray);
-    tray<Table5_Shrimps>(kShrimpsTray);
-    tray<Table5_Chilli>(kChilliTray);
-    tray<Table5_RedSauce>(kRedSauceTray);
-    tray<Table5_WhiteSauce>(kWhiteSauceTray);
+    addCookingStates(*itemTray<Table5_Rice1>(kRiceTray), kRiceTray);
+    addCookingStates(*itemTray<Table5_Chicken>(kCuttlefishTray), kCuttlefishTray);
+    itemTray<Table5_Crab>(kCrabTray);
+    itemTray<Table5_Mussels>(kMusselsTray);
+    itemTray<Table5_Shrimps>(kShrimpsTray);
+    itemTray<Table5_Chilli>(kChilliTray);
+    itemTray<Table5_RedSauce>(kRedSauceTray);
+    itemTray<Table5_WhiteSauce>(kWhiteSauceTray);
     iceTray<Table5_RedFlavour>(kRedSyrupTray);
     iceTray<Table5_PurpleFlavour>(kPurpleSyrupTray);
     iceTray<Table5_Banana>(kBananaTray);
@@ -327,12 +281,7 @@ class Builder : LevelSceneKit {
 
   template <class T>
   void holders(const std::string& kind, Vec3 at, int gate) {
-    for (int r = 0; r < 3; ++r) {
-      T* h = LevelSceneKit::holder<T>(ranked(kind, r), at + Vec3{kHolderColumnStep * r, 0, 0}, r,
-                                      gate, kHolders);
-      h->readyToServeItemHolderManager = holders_;
-      if (r > 0) h->gameObject()->setActive(false);
-    }
+    holderRow<T>(kind, at, kHolderColumnStep, gate, kHolders);
   }
 
   template <class M>

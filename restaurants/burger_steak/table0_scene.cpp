@@ -93,43 +93,18 @@ const LevelSceneValues kLevelScene = {
     .binAt = {860, -440, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             // A dish's parts: plate, bottom bun, patty, bun and three add-ons.
             .orderSlotPictures = 7,
-            .places = {{-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}},
-            .waitingPoint = {-1150, 330, 0},
-            .exit = {1150, 330, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
         },
     .ui =
         {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
             .sideTargetName = "SideTargetIcon",  // tutorial object 17
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
         },
     // Their tutorials take the level after the stored highest completed level equals these
     // numbers (the cupcake on 8, the candy on 15), clear of the dish tutorial levels.
     .rescue =
         {
             .cupCakeTutorialLevel = 7,
-            .candiesTutorialLevel = 14,
-            .cupCakeAt = {-880, 120, 0},
-            .candyAt = {-880, 0, 0},
             .ownTapLayers = true,
         },
     // The objects by the index the hints use (0-11 this kitchen, 12 cupcake, 13 boosters, 14
@@ -148,8 +123,6 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 15,
                        .pauseButtonBoost = 16,
                        .sideTarget = -1},  // -1: the last entry
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
@@ -266,19 +239,12 @@ class Builder : LevelSceneKit {
   }
 
  private:
-  template <class T>
-  T* tray(const TrayValues& v) {
-    T* item = LevelSceneKit::tray<T>(v);
-    item->itemManager = items_;
-    return item;
-  }
-
   void buildTrays() {
-    addCookingStates(*tray<typename Kitchen::PattyTray>(kPattyTray), kPattyTray);
-    tray<typename Kitchen::BunTray>(kBunTray);
-    tray<typename Kitchen::SaladTray>(kSaladTray);
-    tray<typename Kitchen::CheeseTray>(kCheeseTray);
-    tray<typename Kitchen::SauceTray>(kSauceTray);
+    addCookingStates(*itemTray<typename Kitchen::PattyTray>(kPattyTray), kPattyTray);
+    itemTray<typename Kitchen::BunTray>(kBunTray);
+    itemTray<typename Kitchen::SaladTray>(kSaladTray);
+    itemTray<typename Kitchen::CheeseTray>(kCheeseTray);
+    itemTray<typename Kitchen::SauceTray>(kSauceTray);
   }
 
   void buildStoves() {

@@ -94,49 +94,12 @@ constexpr int kCakeFrames = 9;  // flip-book frames per cake level (a run cuts 3
 
 // ---- Bin, counter, interface, rescue items and tutorial.
 const LevelSceneValues kLevelScene = {
-    .binAt = {860, -420, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             .orderSlotPictures = 4,  // a dish's parts: plate, main item and two add-ons
-            .places = {{-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}},
-            .waitingPoint = {-1150, 330, 0},
-            .exit = {1150, 330, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
-        },
-    .ui =
-        {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
-            .sideTargetName = "SideIcon",
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
-        },
-    // Their tutorials belong to restaurant 0's levels (the stored highest level is compared), so
-    // they never run here and tutorial object 12 stays the red sauce tray.
-    .rescue =
-        {
-            .cupCakeTutorialLevel = 6,
-            .candiesTutorialLevel = 14,
-            .cupCakeAt = {-880, 120, 0},
-            .candyAt = {-880, 0, 0},
-            .ownTapLayers = false,
         },
     // The objects by the index the hints use (0-12 this kitchen, 13 boosters, 14 candy, 15 and 16
-    // the pause button).
+    // the pause button). The cupcake step never runs here, so object 12 stays the red sauce tray.
     .tutorial =
         {
             .objects = {"Steak Tray", "Steak Stove", "Steak Plate", "Ribs Tray", "Ribs Stove",
@@ -149,8 +112,6 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 15,
                        .pauseButtonBoost = 16,
                        .sideTarget = -1},  // -1: the last entry
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
@@ -185,25 +146,18 @@ class Builder : LevelSceneKit {
   }
 
  private:
-  template <class T>
-  T* tray(const TrayValues& v) {
-    T* item = LevelSceneKit::tray<T>(v);
-    item->itemManager = items_;
-    return item;
-  }
-
   void buildTrays() {
-    addCookingStates(*tray<Table1_Steak>(kSteakTray), kSteakTray);
-    addCookingStates(*tray<Table1_Ribs>(kRibsTray), kRibsTray);
-    tray<Table1_Salad_Lettuce>(kLettuceTray);
-    tray<Table1_Rib_Corn>(kCornTray);
-    tray<Table1_Sauce_Brown>(kBrownSauceTray);
-    tray<Table1_Sauce_Red>(kRedSauceTray);
+    addCookingStates(*itemTray<Table1_Steak>(kSteakTray), kSteakTray);
+    addCookingStates(*itemTray<Table1_Ribs>(kRibsTray), kRibsTray);
+    itemTray<Table1_Salad_Lettuce>(kLettuceTray);
+    itemTray<Table1_Rib_Corn>(kCornTray);
+    itemTray<Table1_Sauce_Brown>(kBrownSauceTray);
+    itemTray<Table1_Sauce_Red>(kRedSauceTray);
   }
 
   template <class T>
   void stove(const std::string& kind, Vec3 at, int rank) {
-    const std::string name = rank == 0 ? kind : kind + " " + std::to_string(rank);
+    const std::string name = ranked(kind, rank);
     GameObject& o = object(name, kitchen_, at);
     o.addComponent<Image>("stove");
     o.setSize(kStoveSize);
@@ -224,7 +178,7 @@ class Builder : LevelSceneKit {
 
   template <class T>
   T* plate(const std::string& kind, Vec3 at, int rank) {
-    const std::string name = rank == 0 ? kind : kind + " " + std::to_string(rank);
+    const std::string name = ranked(kind, rank);
     T* p = LevelSceneKit::plate<T>(name, kind == "Steak Plate" ? "steakPlate" : "ribsPlate", at,
                                    rank, kItemsOffset);
     p->plateManager = plates_;
@@ -286,7 +240,7 @@ class Builder : LevelSceneKit {
     juice->frontSprites = perLevel("juiceFront");
     juicer->readyToServeItem = juice;
     for (int r = 0; r < 3; ++r)
-      holder<Tabl1_JuiceHolder>(r == 0 ? "Juice Holder" : "Juice Holder " + std::to_string(r),
+      holder<Tabl1_JuiceHolder>(ranked("Juice Holder", r),
                                 kJuiceHolderAt + Vec3{kHolderColumnStep * r, 0, 0}, r,
                                 kJuiceHolderGate);
   }
@@ -314,7 +268,7 @@ class Builder : LevelSceneKit {
     cake->upgradeTableImages = perLevel("cakeServing");
     cakeMaker->readyToServeItem = cake;
     for (int r = 0; r < 3; ++r)
-      holder<Tabl1_CakeHolder>(r == 0 ? "Cake Holder" : "Cake Holder " + std::to_string(r),
+      holder<Tabl1_CakeHolder>(ranked("Cake Holder", r),
                                kCakeHolderAt + Vec3{kHolderColumnStep * r, 0, 0}, r,
                                kCakeHolderGate);
   }

@@ -98,46 +98,9 @@ constexpr std::array<Vec3, 3> kJuiceOrderPlaces = {Vec3{-20, 0, 0}, Vec3{0, 8, 0
 
 // ---- Bin, counter, interface, rescue items and tutorial.
 const LevelSceneValues kLevelScene = {
-    .binAt = {860, -420, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             .orderSlotPictures = 5,  // a dish's parts: plate, taco and three add-ons
-            .places = {{-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}},
-            .waitingPoint = {-1150, 330, 0},
-            .exit = {1150, 330, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
-        },
-    .ui =
-        {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
-            .sideTargetName = "SideIcon",
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
-        },
-    // Their tutorials belong to restaurant 0's levels (the stored highest level is compared), so
-    // they never run here.
-    .rescue =
-        {
-            .cupCakeTutorialLevel = 6,
-            .candiesTutorialLevel = 14,
-            .cupCakeAt = {-880, 120, 0},
-            .candyAt = {-880, 0, 0},
-            .ownTapLayers = false,
         },
     // The objects by the index the hints use (0-14 this kitchen), then those of the steps every
     // restaurant shares (cupcake, boosters, candy and the pause button).
@@ -159,8 +122,6 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 18,
                        .pauseButtonBoost = 19,
                        .sideTarget = -1},  // -1: the last entry
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
@@ -198,10 +159,6 @@ class Builder : LevelSceneKit {
 
  private:
   // "Taco Stove", "Taco Stove 1", "Taco Stove 2".
-  static std::string ranked(const std::string& kind, int rank) {
-    return rank == 0 ? kind : kind + " " + std::to_string(rank);
-  }
-
   void layOutJuiceOrders() {
     for (const auto& ref : customers_->customer) {
       auto* c = dynamic_cast<Table2Customer*>(ref.get());
@@ -219,23 +176,16 @@ class Builder : LevelSceneKit {
     }
   }
 
-  template <class T>
-  T* tray(const TrayValues& v) {
-    T* item = LevelSceneKit::tray<T>(v);
-    item->itemManager = items_;
-    return item;
-  }
-
   void buildTrays() {
-    addCookingStates(*tray<Table2_Taco>(kTacoTray), kTacoTray);
-    addCookingStates(*tray<Table2_BBQ>(kBBQTray), kBBQTray);
-    auto* vegetables = tray<Table2_BBQ_Vegetables>(kVegetablesTray);
+    addCookingStates(*itemTray<Table2_Taco>(kTacoTray), kTacoTray);
+    addCookingStates(*itemTray<Table2_BBQ>(kBBQTray), kBBQTray);
+    auto* vegetables = itemTray<Table2_BBQ_Vegetables>(kVegetablesTray);
     addCookingStates(*vegetables, kVegetablesTray);
     vegetables->vegetableInBbqPlateUpgrades = perLevel("vegetablesOnBBQPlate");
-    tray<Table2MixSalad>(kMixSaladTray);
-    tray<Table2FriedBeans>(kFriedBeansTray);
-    tray<Table2RanhaVaggoSalad>(kRanchSaladTray);
-    tray<Table2Guacamole>(kGuacamoleTray);
+    itemTray<Table2MixSalad>(kMixSaladTray);
+    itemTray<Table2FriedBeans>(kFriedBeansTray);
+    itemTray<Table2RanhaVaggoSalad>(kRanchSaladTray);
+    itemTray<Table2Guacamole>(kGuacamoleTray);
   }
 
   template <class T>
@@ -283,15 +233,9 @@ class Builder : LevelSceneKit {
     }
   }
 
-  // Three holders of one kind; those of rank above 0 stay hidden until their unlock shows them.
   template <class T>
   void holders(const std::string& kind, Vec3 at, int gate, const HolderValues& v) {
-    for (int r = 0; r < 3; ++r) {
-      T* h = LevelSceneKit::holder<T>(ranked(kind, r), at + Vec3{kHolderColumnStep * r, 0, 0}, r,
-                                      gate, v);
-      h->readyToServeItemHolderManager = holders_;
-      if (r > 0) h->gameObject()->setActive(false);
-    }
+    holderRow<T>(kind, at, kHolderColumnStep, gate, v);
   }
 
   void buildVegetableHolders() {

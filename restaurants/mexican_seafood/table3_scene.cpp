@@ -112,46 +112,9 @@ constexpr float kBoatXValue = 1100;
 
 // ---- Bin, counter, interface, rescue items and tutorial.
 const LevelSceneValues kLevelScene = {
-    .binAt = {860, -420, 0},
     .counter =
         {
-            .customerFigures = 10,
-            .orderSlots = 3,
             .orderSlotPictures = 5,  // a dish's parts: plate, main item and up to three add-ons
-            .places = {{-600, 330, 0}, {-250, 330, 0}, {100, 330, 0}, {450, 330, 0}},
-            .waitingPoint = {-1150, 330, 0},
-            .exit = {1150, 330, 0},
-            .walkInSeconds = 1.2f,
-            .walkOutSeconds = 1.2f,
-            .patienceBars = {"patienceCalm", "patienceAngry"},
-            .taskIcons = {"coinsIcon", "dishesIcon", "likesIcon"},
-            .comboSprites = {"combo2", "combo3", "combo4", "combo5"},
-            .servedTick = "orderTick",
-        },
-    .ui =
-        {
-            .extraSecondsPerBuy = 40,
-            .comboWindow = 3,
-            .comboLights = 4,
-            .counterIcons = {"clockIcon", "customersIcon"},
-            .sideTargetIcons = {"noSide", "noAngry", "noBurn", "noBin"},
-            .sideTargetName = "SideIcon",
-            .resultSideIcons = {"", "noAngry", "noBurn", "noBin"},
-            .alertIcons = {"timeIcon", "customersIcon"},
-            .secondChanceIcons = {"angryIcon", "burnIcon", "binIcon"},
-            .rewardRows = 4,
-            .candiesPackGems = 20,
-            .cupcakesPackGems = 15,
-        },
-    // Their tutorials belong to restaurant 0's levels (the stored highest level is compared), so
-    // they never run here.
-    .rescue =
-        {
-            .cupCakeTutorialLevel = 6,
-            .candiesTutorialLevel = 14,
-            .cupCakeAt = {-880, 120, 0},
-            .candyAt = {-880, 0, 0},
-            .ownTapLayers = false,
         },
     // The objects by the index the hints use (0-21 this kitchen), then those of the steps every
     // restaurant shares (cupcake, boosters, candy and the pause button).
@@ -190,8 +153,6 @@ const LevelSceneValues kLevelScene = {
                        .pauseButton = 25,
                        .pauseButtonBoost = 26,
                        .sideTarget = -1},  // -1: the last entry
-            .dialogueBarRight = {420, -300, 0},
-            .dialogueBarLeft = {-420, -300, 0},
         },
 };
 
@@ -229,31 +190,20 @@ class Builder : LevelSceneKit {
   }
 
  private:
-  static std::string ranked(const std::string& kind, int rank) {
-    return rank == 0 ? kind : kind + " " + std::to_string(rank);
-  }
-
-  template <class T>
-  T* tray(const TrayValues& v) {
-    T* item = LevelSceneKit::tray<T>(v);
-    item->itemManager = items_;
-    return item;
-  }
-
   void buildTrays() {
-    addCookingStates(*tray<Table3_Crab>(kCrabTray), kCrabTray);
-    addCookingStates(*tray<Table3_Octopus>(kOctopusTray), kOctopusTray);
-    tray<Table3_Crab_LemonSauce>(kLemonSauceTray);
-    tray<Table3_Crab_GarlicSauce>(kGarlicSauceTray);
-    tray<Table3_Octopus_Salad>(kSaladTray);
-    tray<Table3_Octopus_Potato>(kPotatoTray);
-    tray<Table3_Octopus_Lemon>(kOctopusLemonTray);
-    tray<Table3_IceCream_Biscuits>(kBiscuitsTray);
-    tray<Table3_IceCream_Cream>(kCreamTray);
-    tray<Table3_IceCream_Cheery>(kCherryTray);
-    tray<Table3_SkwerTomato>(kTomatoTray);
-    tray<Table3_SkewrOnion>(kOnionTray);
-    tray<Table3_SkewerCucumber>(kCucumberTray);
+    addCookingStates(*itemTray<Table3_Crab>(kCrabTray), kCrabTray);
+    addCookingStates(*itemTray<Table3_Octopus>(kOctopusTray), kOctopusTray);
+    itemTray<Table3_Crab_LemonSauce>(kLemonSauceTray);
+    itemTray<Table3_Crab_GarlicSauce>(kGarlicSauceTray);
+    itemTray<Table3_Octopus_Salad>(kSaladTray);
+    itemTray<Table3_Octopus_Potato>(kPotatoTray);
+    itemTray<Table3_Octopus_Lemon>(kOctopusLemonTray);
+    itemTray<Table3_IceCream_Biscuits>(kBiscuitsTray);
+    itemTray<Table3_IceCream_Cream>(kCreamTray);
+    itemTray<Table3_IceCream_Cheery>(kCherryTray);
+    itemTray<Table3_SkwerTomato>(kTomatoTray);
+    itemTray<Table3_SkewrOnion>(kOnionTray);
+    itemTray<Table3_SkewerCucumber>(kCucumberTray);
   }
 
   template <class T>
@@ -298,12 +248,7 @@ class Builder : LevelSceneKit {
 
   template <class T>
   void holders(const std::string& kind, Vec3 at, int gate) {
-    for (int r = 0; r < 3; ++r) {
-      T* h = LevelSceneKit::holder<T>(ranked(kind, r), at + Vec3{kHolderColumnStep * r, 0, 0}, r,
-                                      gate, kHolders);
-      h->readyToServeItemHolderManager = holders_;
-      if (r > 0) h->gameObject()->setActive(false);
-    }
+    holderRow<T>(kind, at, kHolderColumnStep, gate, kHolders);
   }
 
   template <class T>
