@@ -16,6 +16,7 @@
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/screen_facts.h"
 #include "platform/tween.h"
 
 using platform::GameObject;
@@ -327,6 +328,20 @@ void Table4_Pasteries::upgradeItem() {
   orderNames.push_back(std::string(C::table4Pestries));
   priceOfServingItem = storedPrice(&Economy::PRICE_OF_TABLE_4_PASTRIES, priceOfServingItem, *this);
   findId();
+}
+
+bool Table4_Pasteries::describeOnScreen(platform::ScreenFacts& out) const {
+  const GameObject* counter = gameObject()->parent();
+  if (counter && counter->getComponent<Table4_Pasteries>()) return false;
+  out.kind = "holder";
+  out.label = gameObject()->name();
+  out.facts["free"] = false;
+  out.facts["state"] = "ready";
+  out.facts["item"] = "pastries";
+  out.facts["dish"] = idOfProduct;
+  out.line = "pastries ready";
+  out.tap = gameObject();
+  return true;
 }
 
 void Table4_Pasteries::autoServePowerUpisActive() {

@@ -22,6 +22,7 @@
 #include "kitchen/holders.h"
 #include "kitchen/maker.h"
 #include "platform/object.h"
+#include "platform/screen_facts.h"
 #include "platform/ui.h"
 
 class Table4_ReadyToServeItemHolder;
@@ -107,9 +108,13 @@ class Table4_IceCream : public ReadyToServeItems {
 };
 
 // The pastries counter and the pastries it offers.
-class Table4_Pasteries : public ReadyToServeItems {
+class Table4_Pasteries : public ReadyToServeItems, public platform::DescribesOnScreen {
  public:
   platform::Ref<Table> table;
+
+  // The counter always has a pastry to offer: a "holder" that is ready, whose tap serves one.
+  // The pastries it hands out say nothing: they are on their way at once.
+  bool describeOnScreen(platform::ScreenFacts& out) const override;
 
   // ---- Overrides.
   // A pastry copied under the counter is offered at once; the hint closes once the pastries

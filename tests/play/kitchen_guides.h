@@ -94,6 +94,34 @@ inline const KitchenGuide& mexicanKitchen() {
   return guide;
 }
 
+inline const KitchenGuide& bakeryKitchen() {
+  static const KitchenGuide guide{
+      4,
+      {
+          {"Table4 CupCakePlates", {K::Plate, "", "Wafer Plate", 0}},
+          {"table4CupCake", {K::Cooked, "Kitchen/Wafer Tray", "Wafer Stove", 1}},
+          {"Table4 CupCakeChoculate", {K::Tray, "Kitchen/Wafer Chocolate Tray", "", 2}},
+          {"Table4 WaferMango", {K::Tray, "Kitchen/Wafer Mango Tray", "", 2}},
+          {"table4WaferCream", {K::Tray, "Kitchen/Wafer Cream Tray", "", 2}},
+          {"table4WaferCookies", {K::Tray, "Kitchen/Cookies Tray", "", 3}},
+          {"table4WaferStrawberry", {K::Tray, "Kitchen/Wafer Strawberries Tray", "", 3}},
+          {"Table4 CupCakeCherry", {K::Tray, "Kitchen/Cherries Tray", "", 3}},
+          {"Table4 CakePlates", {K::Plate, "", "Cake Plate", 0}},
+          {"Table4 Cake", {K::Cooked, "Kitchen/Cake Tray", "Cake Oven", 1}},
+          {"Table4 CakeChoculate", {K::Tray, "Kitchen/Cake Chocolate Cream Tray", "", 2}},
+          {"Table4 CakeCream", {K::Tray, "Kitchen/Cake Mango Cream Tray", "", 2}},
+          {"table4CakeStraberreyCream", {K::Tray, "Kitchen/Cake Strawberry Cream Tray", "", 2}},
+          {"Table4 CakeBerries", {K::Tray, "Kitchen/Berries Tray", "", 3}},
+          {"Table4 CakeStrawberry", {K::Tray, "Kitchen/Cake Strawberry Tray", "", 3}},
+          {"Table4 Apple", {K::Tray, "Kitchen/Pineapple Tray", "", 3}},
+          {"table4 Brownies", {K::Product, "Kitchen/Brownies Tray", "Brownies Holder", 0}},
+          {"Table 4 IceCream", {K::Product, "", "Ice Cream Holder", 0}},
+          {"table4Pestries", {K::Product, "", "Pastries Counter", 0}},
+      },
+      {"Wafer Stove", "Cake Oven", "Wafer Plates", "Cake Plates"}};
+  return guide;
+}
+
 inline const KitchenGuide* guideFor(int restaurant) {
   switch (restaurant) {
     case 0:
@@ -102,6 +130,8 @@ inline const KitchenGuide* guideFor(int restaurant) {
       return &steakKitchen();
     case 2:
       return &mexicanKitchen();
+    case 4:
+      return &bakeryKitchen();
     default:
       return nullptr;
   }

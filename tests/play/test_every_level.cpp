@@ -29,6 +29,7 @@
 
 #include "data/game_constants.h"
 #include "platform/prefs.h"
+#include "shell/addressable_manager.h"
 #include "tests/kitchen/restaurant_scene_fixture.h"
 #include "tests/play/auto_player.h"
 
@@ -63,6 +64,11 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{39, 2},
      "seven barbecues and three vegetables for seven customers on one grill stove, with the "
      "coins of the taco stove spent"},
+    {{107, 2},
+     "101 coins from five ice creams among nine customers, with the ice-cream machine's one "
+     "holder"},
+    {{108, 3},
+     "seven likes from ten customers who mostly want mango cream cakes, on one cake oven"},
 };
 
 struct Restaurant {
@@ -162,6 +168,19 @@ class EveryLevel : public ::testing::TestWithParam<Restaurant> {
                              "cupCakeTurorial", "candiesTurorial"})
       store.setInt(flag, 1);
   }
+
+  // A restaurant that ships as a content pack opens only once its pack is here. A player
+  // arriving from the restaurant before gets it as the game gives it: the launch past level 24
+  // fetches, through the simulated download, the pack of the restaurant ahead.
+  void fetchPack(const Restaurant& r) {
+    const std::string pack = AddressableManager::packForLevel(r.firstLevel);
+    if (pack.empty()) return;
+    GameLaunch launch(store);
+    ASSERT_EQ(launch.startError(), "") << "the launch before level " << r.firstLevel;
+    launch.driver().execute("wait 5");
+    EXPECT_EQ(store.getInt(AddressableManager::doneKey(pack), 0), 1)
+        << "the pack \"" << pack << "\" did not arrive before level " << r.firstLevel;
+  }
 };
 
 TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
@@ -172,6 +191,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
   const std::set<int> introLevels(design.introLevels.begin(), design.introLevels.end());
   const int last = kShortRoad ? r.shortRoadLast : r.lastLevel;
   arriveAt(r);
+  fetchPack(r);
 
   std::vector<Arrival> arrivals;
   std::vector<std::string> bought;
@@ -240,13 +260,13 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 }
 
 std::string restaurantName(int number) {
-  static const char* const kNames[] = {"Burger", "Steak", "Mexican"};
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Summer", "Bakery"};
   return kNames[number];
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
-                                           Restaurant{2, 36, 55, 38}),
+                                           Restaurant{2, 36, 55, 38}, Restaurant{4, 96, 135, 98}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
