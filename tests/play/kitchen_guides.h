@@ -119,6 +119,27 @@ inline const KitchenGuide& bakeryKitchen() {
           {"table4Pestries", {K::Product, "", "Pastries Counter", 0}},
       },
       {"Wafer Stove", "Cake Oven", "Wafer Plates", "Cake Plates"}};
+// The seafood kitchen's toppings (ice cream's and the skewer's) go onto a product already in its
+// holder; the player has no hand for that yet, so those orders stay beyond it.
+inline const KitchenGuide& seafoodKitchen() {
+  static const KitchenGuide guide{
+      3,
+      {
+          {"table3CrabPlate", {K::Plate, "", "Crab Plate", 0}},
+          {"TABLE3_CRAB", {K::Cooked, "Kitchen/Crab Tray", "Crab Pot", 1}},
+          {"table3LemonSauce", {K::Tray, "Kitchen/Lemon Sauce Tray", "", 2}},
+          {"table3Crab_GarlicSauce", {K::Tray, "Kitchen/Garlic Sauce Tray", "", 2}},
+          {"table3OctopusPlate", {K::Plate, "", "Octopus Plate", 0}},
+          {"Table3_Octopus", {K::Cooked, "Kitchen/Octopus Tray", "Octopus Stove", 1}},
+          {"table3Octopus_Salad", {K::Tray, "Kitchen/Octopus Salad Tray", "", 2}},
+          {"table3Octopus_Potato", {K::Tray, "Kitchen/Potato Tray", "", 2}},
+          {"table3Octopus_Lemon", {K::Tray, "Kitchen/Octopus Lemon Tray", "", 2}},
+          {"table3IceCream", {K::Product, "Kitchen/Ice Cream Machine", "Cup Holder", 0}},
+          {"table3Skewer", {K::Product, "Kitchen/Skewer Machine", "Skewer Holder", 0}},
+          {"table3skewerPlate", {K::Comes, "", "", 0}},
+          {"TABLE3_JUICE", {K::Product, "", "Juice Holder", 0}},
+      },
+      {"Octopus Stove"}};
   return guide;
 }
 
@@ -132,6 +153,8 @@ inline const KitchenGuide* guideFor(int restaurant) {
       return &mexicanKitchen();
     case 4:
       return &bakeryKitchen();
+    case 3:
+      return &seafoodKitchen();
     default:
       return nullptr;
   }

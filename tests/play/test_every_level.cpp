@@ -56,6 +56,16 @@ constexpr bool kShortRoad = false;
 // below it; a job past it never ends.
 constexpr double kJobLimit = 900;
 
+// Why the seafood kitchen's jobs are lost: the toppings go onto a cup or skewer already in its
+// holder, and a finished skewer or cup stays on its machine until it is sent to a holder; the
+// player has neither hand yet. Its first jobs are lost on patience with one crab pot and plate.
+constexpr const char* kSeafoodToppings =
+    "ice cream or skewer toppings, which go onto the product in its holder";
+constexpr const char* kSeafoodMachineProducts =
+    "a finished skewer or ice cream stays on its machine: the player never sends it to a holder";
+constexpr const char* kSeafoodOneCrabPot =
+    "customers lose patience with one crab pot and one crab plate, before coins for the shop";
+
 // Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
 // still lost: a win here fails the test, so the list is mended as the player learns.
 const std::map<std::pair<int, int>, const char*> kNotWonYet = {
@@ -69,6 +79,101 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
      "holder"},
     {{108, 3},
      "seven likes from ten customers who mostly want mango cream cakes, on one cake oven"},
+    {{57, 3}, kSeafoodOneCrabPot},
+    {{58, 2}, kSeafoodOneCrabPot},
+    {{59, 1}, kSeafoodOneCrabPot},
+    {{60, 1}, kSeafoodMachineProducts},
+    {{60, 3}, kSeafoodMachineProducts},
+    {{61, 1}, kSeafoodMachineProducts},
+    {{61, 2}, kSeafoodMachineProducts},
+    {{62, 1}, kSeafoodMachineProducts},
+    {{63, 3}, kSeafoodMachineProducts},
+    {{64, 1}, kSeafoodToppings},
+    {{64, 2}, kSeafoodToppings},
+    {{64, 3}, kSeafoodToppings},
+    {{65, 2}, kSeafoodToppings},
+    {{66, 1}, kSeafoodToppings},
+    {{66, 3}, kSeafoodToppings},
+    {{67, 1}, kSeafoodToppings},
+    {{67, 2}, kSeafoodToppings},
+    {{67, 3}, kSeafoodToppings},
+    {{68, 1}, kSeafoodToppings},
+    {{68, 2}, kSeafoodToppings},
+    {{68, 3}, kSeafoodToppings},
+    {{69, 2}, kSeafoodToppings},
+    {{70, 2}, kSeafoodToppings},
+    {{71, 1}, kSeafoodToppings},
+    {{71, 2}, kSeafoodToppings},
+    {{72, 1}, kSeafoodToppings},
+    {{72, 2}, kSeafoodToppings},
+    {{72, 3}, kSeafoodToppings},
+    {{73, 1}, kSeafoodToppings},
+    {{73, 2}, kSeafoodToppings},
+    {{73, 3}, kSeafoodToppings},
+    {{74, 1}, kSeafoodToppings},
+    {{74, 2}, kSeafoodToppings},
+    {{74, 3}, kSeafoodToppings},
+    {{75, 2}, kSeafoodToppings},
+    {{75, 3}, kSeafoodToppings},
+    {{76, 1}, kSeafoodToppings},
+    {{76, 2}, kSeafoodToppings},
+    {{76, 3}, kSeafoodToppings},
+    {{77, 1}, kSeafoodToppings},
+    {{77, 2}, kSeafoodToppings},
+    {{77, 3}, kSeafoodToppings},
+    {{78, 1}, kSeafoodToppings},
+    {{78, 2}, kSeafoodToppings},
+    {{78, 3}, kSeafoodToppings},
+    {{79, 2}, kSeafoodToppings},
+    {{79, 3}, kSeafoodToppings},
+    {{80, 1}, kSeafoodToppings},
+    {{80, 2}, kSeafoodToppings},
+    {{80, 3}, kSeafoodToppings},
+    {{81, 1}, kSeafoodToppings},
+    {{81, 2}, kSeafoodToppings},
+    {{81, 3}, kSeafoodToppings},
+    {{82, 1}, kSeafoodToppings},
+    {{82, 2}, kSeafoodToppings},
+    {{82, 3}, kSeafoodToppings},
+    {{83, 1}, kSeafoodToppings},
+    {{83, 2}, kSeafoodToppings},
+    {{83, 3}, kSeafoodToppings},
+    {{84, 1}, kSeafoodToppings},
+    {{84, 2}, kSeafoodToppings},
+    {{84, 3}, kSeafoodToppings},
+    {{85, 1}, kSeafoodToppings},
+    {{85, 2}, kSeafoodToppings},
+    {{85, 3}, kSeafoodToppings},
+    {{86, 1}, kSeafoodToppings},
+    {{86, 2}, kSeafoodToppings},
+    {{86, 3}, kSeafoodToppings},
+    {{87, 1}, kSeafoodToppings},
+    {{87, 2}, kSeafoodToppings},
+    {{87, 3}, kSeafoodToppings},
+    {{88, 1}, kSeafoodToppings},
+    {{88, 2}, kSeafoodToppings},
+    {{88, 3}, kSeafoodToppings},
+    {{89, 1}, kSeafoodToppings},
+    {{89, 2}, kSeafoodToppings},
+    {{89, 3}, kSeafoodToppings},
+    {{90, 1}, kSeafoodToppings},
+    {{90, 2}, kSeafoodToppings},
+    {{90, 3}, kSeafoodToppings},
+    {{91, 1}, kSeafoodToppings},
+    {{91, 2}, kSeafoodToppings},
+    {{91, 3}, kSeafoodToppings},
+    {{92, 1}, kSeafoodToppings},
+    {{92, 2}, kSeafoodToppings},
+    {{92, 3}, kSeafoodToppings},
+    {{93, 1}, kSeafoodToppings},
+    {{93, 2}, kSeafoodToppings},
+    {{93, 3}, kSeafoodToppings},
+    {{94, 1}, kSeafoodToppings},
+    {{94, 2}, kSeafoodToppings},
+    {{94, 3}, kSeafoodToppings},
+    {{95, 1}, kSeafoodToppings},
+    {{95, 2}, kSeafoodToppings},
+    {{95, 3}, kSeafoodToppings},
 };
 
 struct Restaurant {
@@ -261,12 +366,14 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 
 std::string restaurantName(int number) {
   static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Summer", "Bakery"};
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Seafood"};
   return kNames[number];
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
                                            Restaurant{2, 36, 55, 38}, Restaurant{4, 96, 135, 98}),
+                                           Restaurant{2, 36, 55, 38}, Restaurant{3, 56, 95, 57}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
