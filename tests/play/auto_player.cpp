@@ -379,6 +379,40 @@ bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
     }
     if (coming < count && room && machineReady && tap(make)) return true;
   }
+  return makeAddOns(v, orders);
+}
+
+// Add-ons a machine makes into their holders: as many as the open orders still need, while a
+// holder has room.
+bool AutoPlayer::makeAddOns(const View& v, const std::vector<Order>& orders) {
+  for (const auto& [ingredient, s] : guide_.sources) {
+    if (s.kind != K::Made) continue;
+    int needed = 0;
+    for (const Order& o : orders)
+      needed += int(std::count(o.recipe->begin(), o.recipe->end(), ingredient));
+    for (const Json* p : things(v, "plate")) {
+      const auto on = ingredientsOf(*p);
+      needed -= int(std::count(on.begin(), on.end(), ingredient));
+    }
+    int coming = 0;
+    bool room = false;
+    for (const Json* h : things(v, "holder", s.holder)) {
+      const Json& f = (*h)["facts"];
+      const std::string state = str(f, "state");
+      const bool free = f.value("free", false);
+      if (state == "ready" || (state == "empty" && !free)) ++coming;
+      if (state == "empty" && free) room = true;
+    }
+    std::string make = s.tap;
+    bool machineReady = false;
+    for (const Json* m : things(v, "machine", lastPart(s.tap))) {
+      const std::string state = str((*m)["facts"], "state");
+      if (state == "working") ++coming;
+      machineReady = state == "ready";
+      if (!str(*m, "tap").empty()) make = str(*m, "tap");
+    }
+    if (coming < needed && room && machineReady && tap(make)) return true;
+  }
   return false;
 }
 
@@ -510,7 +544,7 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
       const IngredientSource* s = source(i);
       if (!s || s->kind == K::Plate || s->kind == K::Comes || s->kind == K::Product) continue;
       // Cooked pieces that wait in a holder go on from there, when one waits.
-      if (s->kind == K::Held && !heldReady(v, *s)) continue;
+      if ((s->kind == K::Held || s->kind == K::Made) && !heldReady(v, *s)) continue;
       if (!next || s->step < next->step) next = s;
     }
     if (!next) continue;
@@ -518,7 +552,7 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
       if (tap(next->tap)) return true;
       continue;
     }
-    if (next->kind == K::Held) {
+    if (next->kind == K::Held || next->kind == K::Made) {
       if (tap(str(*heldReady(v, *next), "tap"))) return true;
       continue;
     }

@@ -63,6 +63,21 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{39, 2},
      "seven barbecues and three vegetables for seven customers on one grill stove, with the "
      "coins of the taco stove spent"},
+    {{139, 2}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{141, 3}, "customers run out of patience before their dishes come"},
+    {{142, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{143, 1}, "customers run out of patience before their dishes come"},
+    {{144, 2}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{144, 3}, "customers run out of patience before their dishes come"},
+    {{145, 2}, "customers run out of patience before their dishes come"},
+    {{147, 3}, "customers run out of patience before their dishes come"},
+    {{151, 2}, "customers run out of patience before their dishes come"},
+    {{153, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{154, 2}, "customers run out of patience before their dishes come"},
+    {{154, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{156, 2}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{157, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{160, 2}, "customers run out of patience before their dishes come"},
 };
 
 struct Restaurant {
@@ -240,13 +255,13 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 }
 
 std::string restaurantName(int number) {
-  static const char* const kNames[] = {"Burger", "Steak", "Mexican"};
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "", "", "Asian"};
   return kNames[number];
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
-                                           Restaurant{2, 36, 55, 38}),
+                                           Restaurant{2, 36, 55, 38}, Restaurant{5, 136, 160, 137}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
