@@ -348,6 +348,32 @@ bool AutoPlayer::serveReady(const View& v, const std::vector<Order>& orders) {
   return false;
 }
 
+// Makes one more of what the holders labelled `holders` take, when fewer than `wanted` wait there
+// or are on their way and a holder has room. A tray makes one at every tap of `maker`; a machine
+// when it is ready, through what the screen says to tap on it.
+bool AutoPlayer::makeInto(const View& v, const std::string& holders, const std::string& maker,
+                          int wanted) {
+  int coming = 0;
+  bool room = false;
+  for (const Json* h : things(v, "holder", holders)) {
+    const Json& f = (*h)["facts"];
+    const std::string state = str(f, "state");
+    // An empty holder that is not free has a piece on its way.
+    const bool free = f.value("free", false);
+    if (state == "ready" || (state == "empty" && !free)) ++coming;
+    if (state == "empty" && free) room = true;
+  }
+  std::string make = maker;
+  bool machineReady = true;
+  for (const Json* m : things(v, "machine", lastPart(maker))) {
+    const std::string state = str((*m)["facts"], "state");
+    if (state == "working") ++coming;
+    machineReady = state == "ready";
+    if (!str(*m, "tap").empty()) make = str(*m, "tap");
+  }
+  return coming < wanted && room && machineReady && tap(make);
+}
+
 bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   std::map<std::string, int> wanted;  // by ingredient
   for (const Order& o : orders)
@@ -358,27 +384,23 @@ bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   for (const auto& [ingredient, count] : wanted) {
     const IngredientSource& s = *source(ingredient);
     if (s.tap.empty()) continue;  // it makes itself
-    int coming = 0;
-    bool room = false;
-    for (const Json* h : things(v, "holder", s.station)) {
-      const Json& f = (*h)["facts"];
-      const std::string state = str(f, "state");
-      // An empty holder that is not free has a product on its way.
-      const bool free = f.value("free", false);
-      if (state == "ready" || (state == "empty" && !free)) ++coming;
-      if (state == "empty" && free) room = true;
+    if (makeInto(v, s.station, s.tap, count)) return true;
+  }
+  return makeAddOns(v, orders);
+}
+
+// Add-ons a machine makes into their holders: as many as the open orders still need.
+bool AutoPlayer::makeAddOns(const View& v, const std::vector<Order>& orders) {
+  for (const auto& [ingredient, s] : guide_.sources) {
+    if (s.kind != K::Made) continue;
+    int needed = 0;
+    for (const Order& o : orders)
+      needed += int(std::count(o.recipe->begin(), o.recipe->end(), ingredient));
+    for (const Json* p : things(v, "plate")) {
+      const auto on = ingredientsOf(*p);
+      needed -= int(std::count(on.begin(), on.end(), ingredient));
     }
-    // A tray makes one at every tap; a machine when it is ready, through what the screen says
-    // to tap on it.
-    std::string make = s.tap;
-    bool machineReady = true;
-    for (const Json* m : things(v, "machine", lastPart(s.tap))) {
-      const std::string state = str((*m)["facts"], "state");
-      if (state == "working") ++coming;
-      machineReady = state == "ready";
-      if (!str(*m, "tap").empty()) make = str(*m, "tap");
-    }
-    if (coming < count && room && machineReady && tap(make)) return true;
+    if (makeInto(v, s.holder, s.tap, needed)) return true;
   }
   return false;
 }
@@ -511,7 +533,7 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
       const IngredientSource* s = source(i);
       if (!s || s->kind == K::Plate || s->kind == K::Comes || s->kind == K::Product) continue;
       // Cooked pieces that wait in a holder go on from there, when one waits.
-      if (s->kind == K::Held && !heldReady(v, *s)) continue;
+      if ((s->kind == K::Held || s->kind == K::Made) && !heldReady(v, *s)) continue;
       if (!next || s->step < next->step) next = s;
     }
     if (!next) continue;
@@ -519,7 +541,7 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
       if (tap(next->tap)) return true;
       continue;
     }
-    if (next->kind == K::Held) {
+    if (next->kind == K::Held || next->kind == K::Made) {
       if (tap(str(*heldReady(v, *next), "tap"))) return true;
       continue;
     }

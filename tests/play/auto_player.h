@@ -101,6 +101,8 @@ class AutoPlayer {
   bool rescue(const View& v);
   bool serveReady(const View& v, const std::vector<Order>& orders);
   bool makeProducts(const View& v, const std::vector<Order>& orders);
+  bool makeAddOns(const View& v, const std::vector<Order>& orders);
+  bool makeInto(const View& v, const std::string& holders, const std::string& maker, int wanted);
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);

@@ -19,6 +19,8 @@ struct IngredientSource {
               // tray) makes one, empty when it makes itself
     Held,     // cooked as Cooked is, but the cooked piece's tap sends it to a holder labelled
               // `holder`...; its tap there puts it on the plate
+    Made,     // the machine `tap` makes it into a holder labelled `holder`...; its tap there puts
+              // it on the plate
   };
   Kind kind;
   std::string tap;
@@ -140,6 +142,32 @@ inline const KitchenGuide& seafoodKitchen() {
           {"TABLE3_JUICE", {K::Product, "", "Juice Holder", 0}},
       },
       {"Octopus Stove"}};
+inline const KitchenGuide& asianKitchen() {
+  static const KitchenGuide guide{
+      5,
+      {
+          {"TABLE5_RICE_PLATE", {K::Plate, "", "Rice Plate", 0}},
+          {"TABLE5_RICE12", {K::Cooked, "Kitchen/Rice Tray", "Rice Stove", 1}},
+          {"TABLE5_CRABS", {K::Tray, "Kitchen/Crab Tray", "", 2}},
+          {"TABLE5_MUSSELS", {K::Tray, "Kitchen/Mussels Tray", "", 2}},
+          {"TABLE5_SHRIMPS", {K::Tray, "Kitchen/Shrimps Tray", "", 2}},
+          {"TABLE5_CHILLI", {K::Tray, "Kitchen/Chilli Tray", "", 2}},
+          {"TABLE5_RICEADON", {K::Made, "Kitchen/Sushi Roller", "", 2, "Sushi Holder"}},
+          {"TABLE5_LEMON", {K::Made, "Kitchen/Lemon Slicer", "", 2, "Lemon Holder"}},
+          {"TABLE5_CUTTLEFISH_PLATE", {K::Plate, "", "Cuttlefish Plate", 0}},
+          {"TABLE5_CUTTLEFISH", {K::Cooked, "Kitchen/Cuttlefish Tray", "Cuttlefish Pan", 1}},
+          {"TABLE5_RED_SAUCE", {K::Tray, "Kitchen/Red Sauce Tray", "", 2}},
+          {"TABLE5_WHITE_SAUCE", {K::Tray, "Kitchen/White Sauce Tray", "", 2}},
+          {"TABLE5_ICE_CUP", {K::Plate, "", "Ice Cup", 0}},
+          {"TABLE5_ICE", {K::Tray, "Kitchen/Ice Crusher", "", 1}},
+          {"TABLE5_RED_FLAVOUR", {K::Tray, "Kitchen/Red Syrup Tray", "", 2}},
+          {"TABLE5_PURPLE_FLAVOUR", {K::Tray, "Kitchen/Purple Syrup Tray", "", 2}},
+          {"TABLE5_BANANA", {K::Tray, "Kitchen/Banana Tray", "", 3}},
+          {"TABLE5_BERRIES", {K::Tray, "Kitchen/Berries Tray", "", 3}},
+          {"TABLE5_STRABERY", {K::Tray, "Kitchen/Strawberry Tray", "", 3}},
+          {"TABLE5_COCONUT", {K::Product, "Kitchen/Coconut Cutter", "Coconut Holder", 0}},
+      },
+      {"Rice Stove"}};
   return guide;
 }
 
@@ -155,6 +183,8 @@ inline const KitchenGuide* guideFor(int restaurant) {
       return &bakeryKitchen();
     case 3:
       return &seafoodKitchen();
+    case 5:
+      return &asianKitchen();
     default:
       return nullptr;
   }

@@ -174,6 +174,21 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{95, 1}, kSeafoodToppings},
     {{95, 2}, kSeafoodToppings},
     {{95, 3}, kSeafoodToppings},
+    {{139, 2}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{141, 3}, "customers run out of patience before their dishes come"},
+    {{142, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{143, 1}, "customers run out of patience before their dishes come"},
+    {{144, 2}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{144, 3}, "customers run out of patience before their dishes come"},
+    {{145, 2}, "customers run out of patience before their dishes come"},
+    {{147, 3}, "customers run out of patience before their dishes come"},
+    {{151, 2}, "customers run out of patience before their dishes come"},
+    {{153, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{154, 2}, "customers run out of patience before their dishes come"},
+    {{154, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{156, 2}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{157, 3}, "a customer turns angry before the dish comes, and the job allows none"},
+    {{160, 2}, "customers run out of patience before their dishes come"},
 };
 
 struct Restaurant {
@@ -367,6 +382,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 std::string restaurantName(int number) {
   static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Summer", "Bakery"};
   static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Seafood"};
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "", "", "Asian"};
   return kNames[number];
 }
 
@@ -374,6 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
                                            Restaurant{2, 36, 55, 38}, Restaurant{4, 96, 135, 98}),
                                            Restaurant{2, 36, 55, 38}, Restaurant{3, 56, 95, 57}),
+                                           Restaurant{2, 36, 55, 38}, Restaurant{5, 136, 160, 137}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
