@@ -11,6 +11,7 @@
 #include "kitchen/tutorial.h"
 #include "platform/screen_facts.h"
 #include "platform/ui.h"
+#include "shell/addressable_manager.h"
 
 namespace autoplay {
 
@@ -92,7 +93,8 @@ GameLaunch::GameLaunch(platform::PrefStore& save) {
   start(save, std::nullopt);
 }
 
-void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRequest> play) {
+void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRequest> play,
+                       bool eventMap) {
   // What a new launch of the application starts with.
   Tutorial::isTutorialCall = false;
   Tutorial::isTutorialCall2 = false;
@@ -107,8 +109,56 @@ void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRe
     return;
   }
   engine_->flushSceneChange();
+  if (eventMap) {
+    // The persistent objects stay put, as for a developer start; the job opens once its packs
+    // are here.
+    driver_ = std::make_unique<platform::Driver>(*engine_, out_, err_);
+    openEventJob(save, *play);
+    return;
+  }
   if (startFirstLevel(*engine_, options, err_)) startError_ = err_.str();
   driver_ = std::make_unique<platform::Driver>(*engine_, out_, err_);
+}
+
+GameLaunch::GameLaunch(platform::PrefStore& save, EventJob job) {
+  start(save, platform::PlayRequest{job.level, job.job}, true);
+}
+
+void GameLaunch::openEventJob(platform::PrefStore& save, platform::PlayRequest job) {
+  engine_->runFrame();
+  AddressableManager* packs = AddressableManager::instance;
+  GameEconomy* economy = GameEconomy::instance;
+  if (!packs || !economy) {
+    startError_ = "the persistent objects did not start";
+    return;
+  }
+  // The event map and its restaurant's pack, fetched on virtual time as the event button asks.
+  packs->DownloadAssets_Of_Event();
+  for (int second = 0; second < 120 && packs->getDownloadInProgress(); ++second)
+    driver_->execute("wait 1");
+  if (save.getInt(std::string(AddressableManager::kEventPackKey), 0) != 1 ||
+      !packs->isCached(AddressableManager::kSummerSeason)) {
+    startError_ = "the event's content packs did not arrive";
+    return;
+  }
+  // What the event map's level button stores before the target screen opens the job.
+  LevelDataStatus status = economy->loadEvent1Data();
+  if (status) status = economy->initializeData(job.level, job.job);
+  if (!status) {
+    startError_ = status.error;
+    return;
+  }
+  save.setInt(std::string(GameConstants::selectedLevelNumber), job.level);
+  save.setInt(std::string(GameConstants::selectedSubLevelNumber), job.job);
+  save.setString(std::string(GameConstants::selectedEventName), std::string(GameConstants::events));
+  const std::optional<std::string> scene =
+      AddressableManager::Ref_Of_Addressable_Scene(restaurantSceneName(economy->gpNumber));
+  if (!scene) {
+    startError_ = "event restaurant " + std::to_string(economy->gpNumber) + " is not a pack scene";
+    return;
+  }
+  engine_->loadScene(*scene);
+  engine_->flushSceneChange();
 }
 
 GameLaunch::~GameLaunch() {

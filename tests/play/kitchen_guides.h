@@ -94,6 +94,23 @@ inline const KitchenGuide& mexicanKitchen() {
   return guide;
 }
 
+// The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a cup
+// plate for its toppings; juice makes itself; the fruit kebab is cut on its machine.
+inline const KitchenGuide& summerKitchen() {
+  static const KitchenGuide guide{
+      101,
+      {
+          {"table_C_Turkey_Plate", {K::Plate, "", "Cup Plate", 0}},
+          {"table_C_Turkey", {K::Cooked, "Kitchen/Ice Cream", "Ice Cream Machine", 1}},
+          {"table_C_Broccoli", {K::Tray, "Kitchen/Sprinkles Tray", "", 2}},
+          {"table_C_Berries", {K::Tray, "Kitchen/Chocolate Tray", "", 2}},
+          {"table_C_Potatoes", {K::Tray, "Kitchen/Wafer Sticks Tray", "", 2}},
+          {"table_C_Soup", {K::Product, "", "Juice Holder", 0}},
+          {"table_C_Fruit_Cake", {K::Product, "Kitchen/Fruit Kebab Machine", "Kebab Holder", 0}},
+      }};
+  return guide;
+}
+
 inline const KitchenGuide* guideFor(int restaurant) {
   switch (restaurant) {
     case 0:
@@ -102,6 +119,8 @@ inline const KitchenGuide* guideFor(int restaurant) {
       return &steakKitchen();
     case 2:
       return &mexicanKitchen();
+    case 101:
+      return &summerKitchen();
     default:
       return nullptr;
   }

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -65,11 +66,38 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
      "coins of the taco stove spent"},
 };
 
+// The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
+// main map's, so they are listed apart.
+constexpr const char* kNoSlush =
+    "slush orders: the player has no skill yet for the slush nozzles and their flavour buttons";
+constexpr const char* kNoUpgrades =
+    "juice orders come faster than the one juice machine makes them, and the player buys none "
+    "of the event's upgrades";
+const std::map<std::pair<int, int>, const char*> kSummerNotWonYet = {
+    {{2, 2}, kNoUpgrades}, {{4, 3}, kNoUpgrades}, {{5, 1}, kNoSlush},  {{5, 2}, kNoSlush},
+    {{5, 3}, kNoSlush},    {{6, 1}, kNoSlush},    {{6, 2}, kNoSlush},  {{6, 3}, kNoSlush},
+    {{7, 1}, kNoSlush},    {{7, 2}, kNoSlush},    {{7, 3}, kNoSlush},  {{8, 1}, kNoSlush},
+    {{8, 2}, kNoSlush},    {{9, 1}, kNoSlush},    {{9, 2}, kNoSlush},  {{9, 3}, kNoSlush},
+    {{10, 3}, kNoSlush},   {{11, 1}, kNoSlush},   {{11, 2}, kNoSlush}, {{11, 3}, kNoSlush},
+    {{12, 1}, kNoSlush},   {{12, 3}, kNoSlush},   {{13, 1}, kNoSlush}, {{13, 3}, kNoSlush},
+    {{14, 2}, kNoSlush},   {{15, 1}, kNoSlush},   {{15, 2}, kNoSlush}, {{16, 2}, kNoSlush},
+    {{16, 3}, kNoSlush},   {{17, 2}, kNoSlush},   {{17, 3}, kNoSlush}, {{18, 1}, kNoSlush},
+    {{18, 2}, kNoSlush},   {{18, 3}, kNoSlush},   {{19, 3}, kNoSlush}, {{20, 2}, kNoSlush},
+    {{20, 3}, kNoSlush},   {{21, 1}, kNoSlush},   {{21, 2}, kNoSlush}, {{21, 3}, kNoSlush},
+    {{22, 1}, kNoSlush},   {{22, 2}, kNoSlush},   {{22, 3}, kNoSlush}, {{23, 2}, kNoSlush},
+    {{23, 3}, kNoSlush},   {{24, 1}, kNoSlush},   {{24, 3}, kNoSlush}, {{25, 1}, kNoSlush},
+    {{25, 2}, kNoSlush},   {{25, 3}, kNoSlush},   {{26, 2}, kNoSlush}, {{26, 3}, kNoSlush},
+    {{27, 1}, kNoSlush},   {{27, 2}, kNoSlush},   {{27, 3}, kNoSlush}, {{28, 2}, kNoSlush},
+    {{28, 3}, kNoSlush},   {{29, 2}, kNoSlush},   {{29, 3}, kNoSlush}, {{30, 1}, kNoSlush},
+    {{30, 2}, kNoSlush},   {{30, 3}, kNoSlush},
+};
+
 struct Restaurant {
   int number;
   int firstLevel;
   int lastLevel;
-  int shortRoadLast;  // the last level played under the sanitizers
+  int shortRoadLast;      // the last level played under the sanitizers
+  bool eventMap = false;  // its levels are the event map's, with progress of their own
 };
 
 // How a failing case names itself.
@@ -116,11 +144,14 @@ std::string traceName(const std::string& levelAndJob) {
 // customer 3 s in, or its customers' patience one after another (each waits at most its "Customer
 // Time", and the first four come within 24 s); then the 5 s the end test takes, and a few seconds
 // for the warning's answer and the loss screen to come up.
-double idleBound(int level, int job) {
-  static const nlohmann::json levels = [] {
-    std::ifstream in(std::string(BRAZZO_SOURCE_ASSETS) + "/levels/GameData.json");
+double idleBound(const Restaurant& r, int level, int job) {
+  static const auto read = [](const char* file) {
+    std::ifstream in(std::string(BRAZZO_SOURCE_ASSETS) + "/levels/" + file);
     return nlohmann::json::parse(in);
-  }();
+  };
+  static const nlohmann::json mainMap = read("GameData.json");
+  static const nlohmann::json eventMap = read("Event 1.json");
+  const nlohmann::json& levels = r.eventMap ? eventMap : mainMap;
   const nlohmann::json& j = levels["Levels"][size_t(level)][size_t(job - 1)][0];
   const double clock = j.value("Time", 0.0) + 3;
   const double patience = j.value("Customer Time", 0.0) * double(j["Customers"].size()) + 24;
@@ -135,10 +166,11 @@ struct Arrival {
 };
 
 // What a win of the job stores for the road to go on, when the player could not win it.
-void recordWin(platform::PrefStore& store, int level, int job) {
-  if (store.getInt(C::levelNumber, 0) < level) store.setInt(C::levelNumber, level);
-  const std::string jobs =
-      std::string(C::levelNumber) + std::string(C::subLevels) + std::to_string(level);
+void recordWin(platform::PrefStore& store, const Restaurant& r, int level, int job) {
+  const std::string reached =
+      std::string(C::levelNumber) + (r.eventMap ? std::string(C::events) : std::string());
+  if (store.getInt(reached, 0) < level) store.setInt(reached, level);
+  const std::string jobs = reached + std::string(C::subLevels) + std::to_string(level);
   if (store.getInt(jobs, 0) < job) store.setInt(jobs, job);
 }
 
@@ -150,6 +182,12 @@ std::pair<int, int> rescueIntroductionsPlayed(const platform::PrefStore& store) 
 class EveryLevel : public ::testing::TestWithParam<Restaurant> {
  protected:
   platform::PrefStore store;
+
+  // A job started as its map starts it: an event job after the event's packs have come.
+  std::unique_ptr<GameLaunch> launchJob(const Restaurant& r, int level, int job) {
+    if (r.eventMap) return std::make_unique<GameLaunch>(store, autoplay::EventJob{level, job});
+    return std::make_unique<GameLaunch>(store, level, job);
+  }
 
   void TearDown() override { platform::installPrefs(nullptr); }
 
@@ -198,9 +236,9 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       const std::pair<int, int> introducedBefore = rescueIntroductionsPlayed(store);
       JobOutcome outcome;
       {
-        GameLaunch launch(store, level, job);
-        ASSERT_EQ(launch.startError(), "") << jobName(level, job);
-        AutoPlayer player(launch.engine(), launch.driver(), *guide);
+        const std::unique_ptr<GameLaunch> launch = launchJob(r, level, job);
+        ASSERT_EQ(launch->startError(), "") << jobName(level, job);
+        AutoPlayer player(launch->engine(), launch->driver(), *guide);
         // AUTOPLAY_TRACE=28:3 shows how that job goes.
         const char* traced = std::getenv("AUTOPLAY_TRACE");
         player.setTrace(traced && jobName(level, job) == traceName(traced));
@@ -208,15 +246,16 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       }
       // A rescue item introduced on this job: its customer waits for the item.
       if (rescueIntroductionsPlayed(store) != introducedBefore) arrival.tutorial = true;
-      const auto known = kNotWonYet.find({level, job});
-      if (known != kNotWonYet.end()) {
+      const auto& notWonYet = r.eventMap ? kSummerNotWonYet : kNotWonYet;
+      const auto known = notWonYet.find({level, job});
+      if (known != notWonYet.end()) {
         EXPECT_NE(outcome.end, JobOutcome::End::Won)
             << jobName(level, job) << " is won now: take it off the list of jobs not won yet";
       } else if (outcome.end != JobOutcome::End::Won) {
         ADD_FAILURE() << jobName(level, job) << " not won: " << describe(outcome) << "\n"
                       << outcome.screen;
       }
-      if (outcome.end != JobOutcome::End::Won) recordWin(store, level, job);
+      if (outcome.end != JobOutcome::End::Won) recordWin(store, r, level, job);
       arrivals.push_back(std::move(arrival));
     }
   }
@@ -227,10 +266,10 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
   for (const Arrival& a : arrivals) {
     if (a.tutorial) continue;
     restore(store, a.save);
-    GameLaunch launch(store, a.level, a.job);
-    ASSERT_EQ(launch.startError(), "") << jobName(a.level, a.job);
-    AutoPlayer nobody(launch.engine(), launch.driver(), *guide);
-    const double bound = idleBound(a.level, a.job);
+    const std::unique_ptr<GameLaunch> launch = launchJob(r, a.level, a.job);
+    ASSERT_EQ(launch->startError(), "") << jobName(a.level, a.job);
+    AutoPlayer nobody(launch->engine(), launch->driver(), *guide);
+    const double bound = idleBound(r, a.level, a.job);
     const JobOutcome outcome = nobody.idle(kJobLimit);
     EXPECT_EQ(outcome.end, JobOutcome::End::Lost)
         << jobName(a.level, a.job) << " with nobody playing: " << describe(outcome);
@@ -241,12 +280,14 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 
 std::string restaurantName(int number) {
   static const char* const kNames[] = {"Burger", "Steak", "Mexican"};
+  if (number == 101) return "Summer";
   return kNames[number];
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
-                                           Restaurant{2, 36, 55, 38}),
+                                           Restaurant{2, 36, 55, 38},
+                                           Restaurant{101, 1, 30, 3, true}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
