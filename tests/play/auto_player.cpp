@@ -432,6 +432,63 @@ bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   return false;
 }
 
+// A flavoured product (a slush): made plain at its machine into a holder, then flavoured there by
+// the flavour's button. Ready flavoured ones are served by serveReady.
+bool AutoPlayer::flavourProducts(const View& v, const std::vector<Order>& orders) {
+  std::vector<std::pair<const Order*, const IngredientSource*>> open;  // order, its flavour
+  const IngredientSource* plain = nullptr;
+  for (const Order& o : orders)
+    for (const std::string& ingredient : *o.recipe)
+      if (const IngredientSource* s = source(ingredient); s && s->kind == K::Flavour) {
+        open.push_back({&o, s});
+        for (const std::string& other : *o.recipe)
+          if (const IngredientSource* p = source(other); p && p->kind == K::Product) plain = p;
+      }
+  if (open.empty() || !plain) return false;
+  // What the holders hold: flavoured dishes an order wants, plain glasses, glasses on the way.
+  std::map<std::string, int> readyDishes;
+  int plainReady = 0, coming = 0;
+  bool room = false;
+  for (const Json* h : things(v, "holder", plain->station)) {
+    const Json& f = (*h)["facts"];
+    const std::string state = str(f, "state");
+    if (state == "ready") {
+      const std::string dish = str(f, "dish");
+      const bool ordered =
+          std::any_of(open.begin(), open.end(), [&](const auto& o) { return o.first->id == dish; });
+      if (ordered)
+        ++readyDishes[dish];
+      else
+        ++plainReady;
+    } else if (state == "empty") {
+      if (f.value("free", false))
+        room = true;
+      else
+        ++coming;
+    }
+  }
+  std::vector<const IngredientSource*> uncovered;
+  for (const auto& [order, flavour] : open) {
+    if (readyDishes[order->id] > 0) {
+      --readyDishes[order->id];
+      continue;
+    }
+    uncovered.push_back(flavour);
+  }
+  if (uncovered.empty()) return false;
+  if (plainReady > 0) return tap(uncovered.front()->tap);
+  for (const Json* m : things(v, "machine", lastPart(plain->tap))) {
+    const std::string state = str((*m)["facts"], "state");
+    if (state == "working") ++coming;
+  }
+  if (coming >= int(uncovered.size()) || !room) return false;
+  for (const Json* m : things(v, "machine", lastPart(plain->tap)))
+    if (str((*m)["facts"], "state") == "ready" && !str(*m, "tap").empty() &&
+        tap(str(*m, "tap") + "/" + plain->holder))
+      return true;
+  return false;
+}
+
 bool AutoPlayer::clearBurnt(const View& v) {
   for (const Json* s : things(v, "stove"))
     if (str((*s)["facts"], "state") == "burnt" && !str(*s, "tap").empty() && tap(str(*s, "tap")))
@@ -615,7 +672,8 @@ bool AutoPlayer::act(const View& v) {
   if (handleDialog(v)) return true;
   const std::vector<Order> orders = openOrders(v);
   return rescue(v) || clearBurnt(v) || serveReady(v, orders) || sendCookedToHolders(v) ||
-         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) || followHint(v);
+         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) ||
+         flavourProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

@@ -112,6 +112,7 @@ class AutoPlayer {
   bool rescue(const View& v);
   bool serveReady(const View& v, const std::vector<Order>& orders);
   bool makeProducts(const View& v, const std::vector<Order>& orders);
+  bool flavourProducts(const View& v, const std::vector<Order>& orders);
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);

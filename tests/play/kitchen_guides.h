@@ -19,6 +19,9 @@ struct IngredientSource {
               // tray) makes one, empty when it makes itself
     Held,     // cooked as Cooked is, but the cooked piece's tap sends it to a holder labelled
               // `holder`...; its tap there puts it on the plate
+    Flavour,  // a tap on the button `tap` flavours the first plain product standing in a holder
+              // labelled `station`...; the product is the recipe's other ingredient, made by a
+              // tap on the piece `holder` standing in each of its machines
   };
   Kind kind;
   std::string tap;
@@ -95,7 +98,8 @@ inline const KitchenGuide& mexicanKitchen() {
 }
 
 // The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a cup
-// plate for its toppings; juice makes itself; the fruit kebab is cut on its machine.
+// plate for its toppings; juice makes itself; the fruit kebab is cut on its machine; a slush
+// nozzle fills a glass into its holder, where a flavour button flavours it.
 inline const KitchenGuide& summerKitchen() {
   static const KitchenGuide guide{
       101,
@@ -107,6 +111,11 @@ inline const KitchenGuide& summerKitchen() {
           {"table_C_Potatoes", {K::Tray, "Kitchen/Wafer Sticks Tray", "", 2}},
           {"table_C_Soup", {K::Product, "", "Juice Holder", 0}},
           {"table_C_Fruit_Cake", {K::Product, "Kitchen/Fruit Kebab Machine", "Kebab Holder", 0}},
+          {"table_C_Hot_Drink", {K::Product, "Kitchen/Slush Machine", "Slush Holder", 0, "Slush"}},
+          {"table_C_Slush_BlueBerry", {K::Flavour, "Kitchen/Blueberry Button", "Slush Holder", 0}},
+          {"table_C_Slush_Orange", {K::Flavour, "Kitchen/Orange Button", "Slush Holder", 0}},
+          {"table_C_Slush_Strawberry",
+           {K::Flavour, "Kitchen/Strawberry Button", "Slush Holder", 0}},
       }};
   return guide;
 }

@@ -68,28 +68,22 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
 
 // The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
 // main map's, so they are listed apart.
-constexpr const char* kNoSlush =
-    "slush orders: the player has no skill yet for the slush nozzles and their flavour buttons";
+constexpr const char* kOutrun =
+    "lost: the orders outrun the stations the event starts with, and the player buys none of "
+    "the event's upgrades";
 constexpr const char* kNoUpgrades =
     "juice orders come faster than the one juice machine makes them, and the player buys none "
     "of the event's upgrades";
 const std::map<std::pair<int, int>, const char*> kSummerNotWonYet = {
-    {{2, 2}, kNoUpgrades}, {{4, 3}, kNoUpgrades}, {{5, 1}, kNoSlush},  {{5, 2}, kNoSlush},
-    {{5, 3}, kNoSlush},    {{6, 1}, kNoSlush},    {{6, 2}, kNoSlush},  {{6, 3}, kNoSlush},
-    {{7, 1}, kNoSlush},    {{7, 2}, kNoSlush},    {{7, 3}, kNoSlush},  {{8, 1}, kNoSlush},
-    {{8, 2}, kNoSlush},    {{9, 1}, kNoSlush},    {{9, 2}, kNoSlush},  {{9, 3}, kNoSlush},
-    {{10, 3}, kNoSlush},   {{11, 1}, kNoSlush},   {{11, 2}, kNoSlush}, {{11, 3}, kNoSlush},
-    {{12, 1}, kNoSlush},   {{12, 3}, kNoSlush},   {{13, 1}, kNoSlush}, {{13, 3}, kNoSlush},
-    {{14, 2}, kNoSlush},   {{15, 1}, kNoSlush},   {{15, 2}, kNoSlush}, {{16, 2}, kNoSlush},
-    {{16, 3}, kNoSlush},   {{17, 2}, kNoSlush},   {{17, 3}, kNoSlush}, {{18, 1}, kNoSlush},
-    {{18, 2}, kNoSlush},   {{18, 3}, kNoSlush},   {{19, 3}, kNoSlush}, {{20, 2}, kNoSlush},
-    {{20, 3}, kNoSlush},   {{21, 1}, kNoSlush},   {{21, 2}, kNoSlush}, {{21, 3}, kNoSlush},
-    {{22, 1}, kNoSlush},   {{22, 2}, kNoSlush},   {{22, 3}, kNoSlush}, {{23, 2}, kNoSlush},
-    {{23, 3}, kNoSlush},   {{24, 1}, kNoSlush},   {{24, 3}, kNoSlush}, {{25, 1}, kNoSlush},
-    {{25, 2}, kNoSlush},   {{25, 3}, kNoSlush},   {{26, 2}, kNoSlush}, {{26, 3}, kNoSlush},
-    {{27, 1}, kNoSlush},   {{27, 2}, kNoSlush},   {{27, 3}, kNoSlush}, {{28, 2}, kNoSlush},
-    {{28, 3}, kNoSlush},   {{29, 2}, kNoSlush},   {{29, 3}, kNoSlush}, {{30, 1}, kNoSlush},
-    {{30, 2}, kNoSlush},   {{30, 3}, kNoSlush},
+    {{2, 2}, kNoUpgrades}, {{4, 3}, kNoUpgrades}, {{5, 2}, kOutrun},  {{7, 3}, kOutrun},
+    {{8, 2}, kOutrun},     {{10, 3}, kOutrun},    {{12, 1}, kOutrun}, {{12, 3}, kOutrun},
+    {{13, 3}, kOutrun},    {{17, 2}, kOutrun},    {{17, 3}, kOutrun}, {{18, 1}, kOutrun},
+    {{18, 2}, kOutrun},    {{18, 3}, kOutrun},    {{19, 2}, kOutrun}, {{19, 3}, kOutrun},
+    {{20, 2}, kOutrun},    {{20, 3}, kOutrun},    {{21, 1}, kOutrun}, {{21, 2}, kOutrun},
+    {{22, 3}, kOutrun},    {{23, 2}, kOutrun},    {{24, 1}, kOutrun}, {{25, 2}, kOutrun},
+    {{25, 3}, kOutrun},    {{26, 2}, kOutrun},    {{26, 3}, kOutrun}, {{27, 1}, kOutrun},
+    {{27, 2}, kOutrun},    {{27, 3}, kOutrun},    {{28, 2}, kOutrun}, {{28, 3}, kOutrun},
+    {{29, 2}, kOutrun},    {{29, 3}, kOutrun},    {{30, 1}, kOutrun},
 };
 
 struct Restaurant {
