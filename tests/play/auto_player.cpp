@@ -11,6 +11,7 @@
 #include "kitchen/tutorial.h"
 #include "platform/screen_facts.h"
 #include "platform/ui.h"
+#include "shell/addressable_manager.h"
 
 namespace autoplay {
 
@@ -92,7 +93,8 @@ GameLaunch::GameLaunch(platform::PrefStore& save) {
   start(save, std::nullopt);
 }
 
-void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRequest> play) {
+void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRequest> play,
+                       bool eventMap) {
   // What a new launch of the application starts with.
   Tutorial::isTutorialCall = false;
   Tutorial::isTutorialCall2 = false;
@@ -108,8 +110,56 @@ void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRe
     return;
   }
   engine_->flushSceneChange();
+  if (eventMap) {
+    // The persistent objects stay put, as for a developer start; the job opens once its packs
+    // are here.
+    driver_ = std::make_unique<platform::Driver>(*engine_, out_, err_);
+    openEventJob(save, *play);
+    return;
+  }
   if (startFirstLevel(*engine_, options, err_)) startError_ = err_.str();
   driver_ = std::make_unique<platform::Driver>(*engine_, out_, err_);
+}
+
+GameLaunch::GameLaunch(platform::PrefStore& save, EventJob job) {
+  start(save, platform::PlayRequest{job.level, job.job}, true);
+}
+
+void GameLaunch::openEventJob(platform::PrefStore& save, platform::PlayRequest job) {
+  engine_->runFrame();
+  AddressableManager* packs = AddressableManager::instance;
+  GameEconomy* economy = GameEconomy::instance;
+  if (!packs || !economy) {
+    startError_ = "the persistent objects did not start";
+    return;
+  }
+  // The event map and its restaurant's pack, fetched on virtual time as the event button asks.
+  packs->DownloadAssets_Of_Event();
+  for (int second = 0; second < 120 && packs->getDownloadInProgress(); ++second)
+    driver_->execute("wait 1");
+  if (save.getInt(std::string(AddressableManager::kEventPackKey), 0) != 1 ||
+      !packs->isCached(AddressableManager::kSummerSeason)) {
+    startError_ = "the event's content packs did not arrive";
+    return;
+  }
+  // What the event map's level button stores before the target screen opens the job.
+  LevelDataStatus status = economy->loadEvent1Data();
+  if (status) status = economy->initializeData(job.level, job.job);
+  if (!status) {
+    startError_ = status.error;
+    return;
+  }
+  save.setInt(std::string(GameConstants::selectedLevelNumber), job.level);
+  save.setInt(std::string(GameConstants::selectedSubLevelNumber), job.job);
+  save.setString(std::string(GameConstants::selectedEventName), std::string(GameConstants::events));
+  const std::optional<std::string> scene =
+      AddressableManager::Ref_Of_Addressable_Scene(restaurantSceneName(economy->gpNumber));
+  if (!scene) {
+    startError_ = "event restaurant " + std::to_string(economy->gpNumber) + " is not a pack scene";
+    return;
+  }
+  engine_->loadScene(*scene);
+  engine_->flushSceneChange();
 }
 
 GameLaunch::~GameLaunch() {
@@ -405,6 +455,63 @@ bool AutoPlayer::makeAddOns(const View& v, const std::vector<Order>& orders) {
   return false;
 }
 
+// A flavoured product (a slush): made plain at its machine into a holder, then flavoured there by
+// the flavour's button. Ready flavoured ones are served by serveReady.
+bool AutoPlayer::flavourProducts(const View& v, const std::vector<Order>& orders) {
+  std::vector<std::pair<const Order*, const IngredientSource*>> open;  // order, its flavour
+  const IngredientSource* plain = nullptr;
+  for (const Order& o : orders)
+    for (const std::string& ingredient : *o.recipe)
+      if (const IngredientSource* s = source(ingredient); s && s->kind == K::Flavour) {
+        open.push_back({&o, s});
+        for (const std::string& other : *o.recipe)
+          if (const IngredientSource* p = source(other); p && p->kind == K::Product) plain = p;
+      }
+  if (open.empty() || !plain) return false;
+  // What the holders hold: flavoured dishes an order wants, plain glasses, glasses on the way.
+  std::map<std::string, int> readyDishes;
+  int plainReady = 0, coming = 0;
+  bool room = false;
+  for (const Json* h : things(v, "holder", plain->station)) {
+    const Json& f = (*h)["facts"];
+    const std::string state = str(f, "state");
+    if (state == "ready") {
+      const std::string dish = str(f, "dish");
+      const bool ordered =
+          std::any_of(open.begin(), open.end(), [&](const auto& o) { return o.first->id == dish; });
+      if (ordered)
+        ++readyDishes[dish];
+      else
+        ++plainReady;
+    } else if (state == "empty") {
+      if (f.value("free", false))
+        room = true;
+      else
+        ++coming;
+    }
+  }
+  std::vector<const IngredientSource*> uncovered;
+  for (const auto& [order, flavour] : open) {
+    if (readyDishes[order->id] > 0) {
+      --readyDishes[order->id];
+      continue;
+    }
+    uncovered.push_back(flavour);
+  }
+  if (uncovered.empty()) return false;
+  if (plainReady > 0) return tap(uncovered.front()->tap);
+  for (const Json* m : things(v, "machine", lastPart(plain->tap))) {
+    const std::string state = str((*m)["facts"], "state");
+    if (state == "working") ++coming;
+  }
+  if (coming >= int(uncovered.size()) || !room) return false;
+  for (const Json* m : things(v, "machine", lastPart(plain->tap)))
+    if (str((*m)["facts"], "state") == "ready" && !str(*m, "tap").empty() &&
+        tap(str(*m, "tap") + "/" + plain->holder))
+      return true;
+  return false;
+}
+
 bool AutoPlayer::clearBurnt(const View& v) {
   for (const Json* s : things(v, "stove"))
     if (str((*s)["facts"], "state") == "burnt" && !str(*s, "tap").empty() && tap(str(*s, "tap")))
@@ -588,7 +695,8 @@ bool AutoPlayer::act(const View& v) {
   if (handleDialog(v)) return true;
   const std::vector<Order> orders = openOrders(v);
   return rescue(v) || clearBurnt(v) || serveReady(v, orders) || sendCookedToHolders(v) ||
-         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) || followHint(v);
+         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) ||
+         flavourProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

@@ -36,11 +36,20 @@ struct JobOutcome {
   std::string screen;  // the text screen when the run ended other than won
 };
 
+// A job of the event map's levels, played in the summer restaurant.
+struct EventJob {
+  int level = 0;
+  int job = 0;
+};
+
 // One launch of the game straight into a job (as `brazzo --play LEVEL:JOB` does), over a saved
 // game that outlives it.
 class GameLaunch {
  public:
   GameLaunch(platform::PrefStore& save, int level, int job);
+  // An event job: the event's content packs come through the game's own download first, as the
+  // event map waits for them, then the job is read from the event levels and its pack scene opens.
+  GameLaunch(platform::PrefStore& save, EventJob job);
   // A launch as a player starts the game: the start-up road, then the main menu.
   explicit GameLaunch(platform::PrefStore& save);
   ~GameLaunch();
@@ -55,7 +64,9 @@ class GameLaunch {
   std::unique_ptr<platform::Driver> driver_;
   std::string startError_;
 
-  void start(platform::PrefStore& save, std::optional<platform::PlayRequest> play);
+  void start(platform::PrefStore& save, std::optional<platform::PlayRequest> play,
+             bool eventMap = false);
+  void openEventJob(platform::PrefStore& save, platform::PlayRequest job);
 };
 
 // Between jobs, as a careful player does: from the main menu to the level map, the next level's
@@ -103,6 +114,7 @@ class AutoPlayer {
   bool makeProducts(const View& v, const std::vector<Order>& orders);
   bool makeAddOns(const View& v, const std::vector<Order>& orders);
   bool makeInto(const View& v, const std::string& holders, const std::string& maker, int wanted);
+  bool flavourProducts(const View& v, const std::vector<Order>& orders);
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);

@@ -21,6 +21,9 @@ struct IngredientSource {
               // `holder`...; its tap there puts it on the plate
     Made,     // the machine `tap` makes it into a holder labelled `holder`...; its tap there puts
               // it on the plate
+    Flavour,  // a tap on the button `tap` flavours the first plain product standing in a holder
+              // labelled `station`...; the product is the recipe's other ingredient, made by a
+              // tap on the piece `holder` standing in each of its machines
   };
   Kind kind;
   std::string tap;
@@ -168,6 +171,26 @@ inline const KitchenGuide& asianKitchen() {
           {"TABLE5_COCONUT", {K::Product, "Kitchen/Coconut Cutter", "Coconut Holder", 0}},
       },
       {"Rice Stove"}};
+// The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a cup
+// plate for its toppings; juice makes itself; the fruit kebab is cut on its machine; a slush
+// nozzle fills a glass into its holder, where a flavour button flavours it.
+inline const KitchenGuide& summerKitchen() {
+  static const KitchenGuide guide{
+      101,
+      {
+          {"table_C_Turkey_Plate", {K::Plate, "", "Cup Plate", 0}},
+          {"table_C_Turkey", {K::Cooked, "Kitchen/Ice Cream", "Ice Cream Machine", 1}},
+          {"table_C_Broccoli", {K::Tray, "Kitchen/Sprinkles Tray", "", 2}},
+          {"table_C_Berries", {K::Tray, "Kitchen/Chocolate Tray", "", 2}},
+          {"table_C_Potatoes", {K::Tray, "Kitchen/Wafer Sticks Tray", "", 2}},
+          {"table_C_Soup", {K::Product, "", "Juice Holder", 0}},
+          {"table_C_Fruit_Cake", {K::Product, "Kitchen/Fruit Kebab Machine", "Kebab Holder", 0}},
+          {"table_C_Hot_Drink", {K::Product, "Kitchen/Slush Machine", "Slush Holder", 0, "Slush"}},
+          {"table_C_Slush_BlueBerry", {K::Flavour, "Kitchen/Blueberry Button", "Slush Holder", 0}},
+          {"table_C_Slush_Orange", {K::Flavour, "Kitchen/Orange Button", "Slush Holder", 0}},
+          {"table_C_Slush_Strawberry",
+           {K::Flavour, "Kitchen/Strawberry Button", "Slush Holder", 0}},
+      }};
   return guide;
 }
 
@@ -185,6 +208,8 @@ inline const KitchenGuide* guideFor(int restaurant) {
       return &seafoodKitchen();
     case 5:
       return &asianKitchen();
+    case 101:
+      return &summerKitchen();
     default:
       return nullptr;
   }

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -191,11 +192,32 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{160, 2}, "customers run out of patience before their dishes come"},
 };
 
+// The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
+// main map's, so they are listed apart.
+constexpr const char* kOutrun =
+    "lost: the orders outrun the stations the event starts with, and the player buys none of "
+    "the event's upgrades";
+constexpr const char* kNoUpgrades =
+    "juice orders come faster than the one juice machine makes them, and the player buys none "
+    "of the event's upgrades";
+const std::map<std::pair<int, int>, const char*> kSummerNotWonYet = {
+    {{2, 2}, kNoUpgrades}, {{4, 3}, kNoUpgrades}, {{5, 2}, kOutrun},  {{7, 3}, kOutrun},
+    {{8, 2}, kOutrun},     {{10, 3}, kOutrun},    {{12, 1}, kOutrun}, {{12, 3}, kOutrun},
+    {{13, 3}, kOutrun},    {{17, 2}, kOutrun},    {{17, 3}, kOutrun}, {{18, 1}, kOutrun},
+    {{18, 2}, kOutrun},    {{18, 3}, kOutrun},    {{19, 2}, kOutrun}, {{19, 3}, kOutrun},
+    {{20, 2}, kOutrun},    {{20, 3}, kOutrun},    {{21, 1}, kOutrun}, {{21, 2}, kOutrun},
+    {{22, 3}, kOutrun},    {{23, 2}, kOutrun},    {{24, 1}, kOutrun}, {{25, 2}, kOutrun},
+    {{25, 3}, kOutrun},    {{26, 2}, kOutrun},    {{26, 3}, kOutrun}, {{27, 1}, kOutrun},
+    {{27, 2}, kOutrun},    {{27, 3}, kOutrun},    {{28, 2}, kOutrun}, {{28, 3}, kOutrun},
+    {{29, 2}, kOutrun},    {{29, 3}, kOutrun},    {{30, 1}, kOutrun},
+};
+
 struct Restaurant {
   int number;
   int firstLevel;
   int lastLevel;
-  int shortRoadLast;  // the last level played under the sanitizers
+  int shortRoadLast;      // the last level played under the sanitizers
+  bool eventMap = false;  // its levels are the event map's, with progress of their own
 };
 
 // How a failing case names itself.
@@ -242,11 +264,14 @@ std::string traceName(const std::string& levelAndJob) {
 // customer 3 s in, or its customers' patience one after another (each waits at most its "Customer
 // Time", and the first four come within 24 s); then the 5 s the end test takes, and a few seconds
 // for the warning's answer and the loss screen to come up.
-double idleBound(int level, int job) {
-  static const nlohmann::json levels = [] {
-    std::ifstream in(std::string(BRAZZO_SOURCE_ASSETS) + "/levels/GameData.json");
+double idleBound(const Restaurant& r, int level, int job) {
+  static const auto read = [](const char* file) {
+    std::ifstream in(std::string(BRAZZO_SOURCE_ASSETS) + "/levels/" + file);
     return nlohmann::json::parse(in);
-  }();
+  };
+  static const nlohmann::json mainMap = read("GameData.json");
+  static const nlohmann::json eventMap = read("Event 1.json");
+  const nlohmann::json& levels = r.eventMap ? eventMap : mainMap;
   const nlohmann::json& j = levels["Levels"][size_t(level)][size_t(job - 1)][0];
   const double clock = j.value("Time", 0.0) + 3;
   const double patience = j.value("Customer Time", 0.0) * double(j["Customers"].size()) + 24;
@@ -261,10 +286,11 @@ struct Arrival {
 };
 
 // What a win of the job stores for the road to go on, when the player could not win it.
-void recordWin(platform::PrefStore& store, int level, int job) {
-  if (store.getInt(C::levelNumber, 0) < level) store.setInt(C::levelNumber, level);
-  const std::string jobs =
-      std::string(C::levelNumber) + std::string(C::subLevels) + std::to_string(level);
+void recordWin(platform::PrefStore& store, const Restaurant& r, int level, int job) {
+  const std::string reached =
+      std::string(C::levelNumber) + (r.eventMap ? std::string(C::events) : std::string());
+  if (store.getInt(reached, 0) < level) store.setInt(reached, level);
+  const std::string jobs = reached + std::string(C::subLevels) + std::to_string(level);
   if (store.getInt(jobs, 0) < job) store.setInt(jobs, job);
 }
 
@@ -276,6 +302,12 @@ std::pair<int, int> rescueIntroductionsPlayed(const platform::PrefStore& store) 
 class EveryLevel : public ::testing::TestWithParam<Restaurant> {
  protected:
   platform::PrefStore store;
+
+  // A job started as its map starts it: an event job after the event's packs have come.
+  std::unique_ptr<GameLaunch> launchJob(const Restaurant& r, int level, int job) {
+    if (r.eventMap) return std::make_unique<GameLaunch>(store, autoplay::EventJob{level, job});
+    return std::make_unique<GameLaunch>(store, level, job);
+  }
 
   void TearDown() override { platform::installPrefs(nullptr); }
 
@@ -338,9 +370,9 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       const std::pair<int, int> introducedBefore = rescueIntroductionsPlayed(store);
       JobOutcome outcome;
       {
-        GameLaunch launch(store, level, job);
-        ASSERT_EQ(launch.startError(), "") << jobName(level, job);
-        AutoPlayer player(launch.engine(), launch.driver(), *guide);
+        const std::unique_ptr<GameLaunch> launch = launchJob(r, level, job);
+        ASSERT_EQ(launch->startError(), "") << jobName(level, job);
+        AutoPlayer player(launch->engine(), launch->driver(), *guide);
         // AUTOPLAY_TRACE=28:3 shows how that job goes.
         const char* traced = std::getenv("AUTOPLAY_TRACE");
         player.setTrace(traced && jobName(level, job) == traceName(traced));
@@ -348,15 +380,16 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       }
       // A rescue item introduced on this job: its customer waits for the item.
       if (rescueIntroductionsPlayed(store) != introducedBefore) arrival.tutorial = true;
-      const auto known = kNotWonYet.find({level, job});
-      if (known != kNotWonYet.end()) {
+      const auto& notWonYet = r.eventMap ? kSummerNotWonYet : kNotWonYet;
+      const auto known = notWonYet.find({level, job});
+      if (known != notWonYet.end()) {
         EXPECT_NE(outcome.end, JobOutcome::End::Won)
             << jobName(level, job) << " is won now: take it off the list of jobs not won yet";
       } else if (outcome.end != JobOutcome::End::Won) {
         ADD_FAILURE() << jobName(level, job) << " not won: " << describe(outcome) << "\n"
                       << outcome.screen;
       }
-      if (outcome.end != JobOutcome::End::Won) recordWin(store, level, job);
+      if (outcome.end != JobOutcome::End::Won) recordWin(store, r, level, job);
       arrivals.push_back(std::move(arrival));
     }
   }
@@ -367,10 +400,10 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
   for (const Arrival& a : arrivals) {
     if (a.tutorial) continue;
     restore(store, a.save);
-    GameLaunch launch(store, a.level, a.job);
-    ASSERT_EQ(launch.startError(), "") << jobName(a.level, a.job);
-    AutoPlayer nobody(launch.engine(), launch.driver(), *guide);
-    const double bound = idleBound(a.level, a.job);
+    const std::unique_ptr<GameLaunch> launch = launchJob(r, a.level, a.job);
+    ASSERT_EQ(launch->startError(), "") << jobName(a.level, a.job);
+    AutoPlayer nobody(launch->engine(), launch->driver(), *guide);
+    const double bound = idleBound(r, a.level, a.job);
     const JobOutcome outcome = nobody.idle(kJobLimit);
     EXPECT_EQ(outcome.end, JobOutcome::End::Lost)
         << jobName(a.level, a.job) << " with nobody playing: " << describe(outcome);
@@ -383,6 +416,8 @@ std::string restaurantName(int number) {
   static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Summer", "Bakery"};
   static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Seafood"};
   static const char* const kNames[] = {"Burger", "Steak", "Mexican", "", "", "Asian"};
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican"};
+  if (number == 101) return "Summer";
   return kNames[number];
 }
 
@@ -391,6 +426,8 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                                            Restaurant{2, 36, 55, 38}, Restaurant{4, 96, 135, 98}),
                                            Restaurant{2, 36, 55, 38}, Restaurant{3, 56, 95, 57}),
                                            Restaurant{2, 36, 55, 38}, Restaurant{5, 136, 160, 137}),
+                                           Restaurant{2, 36, 55, 38},
+                                           Restaurant{101, 1, 30, 3, true}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
 }  // namespace
