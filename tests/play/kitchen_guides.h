@@ -124,6 +124,9 @@ inline const KitchenGuide& bakeryKitchen() {
           {"table4Pestries", {K::Product, "", "Pastries Counter", 0}},
       },
       {"Wafer Stove", "Cake Oven", "Wafer Plates", "Cake Plates"}};
+  return guide;
+}
+
 // The seafood kitchen's toppings (ice cream's and the skewer's) go onto a product already in its
 // holder; the player has no hand for that yet, so those orders stay beyond it.
 inline const KitchenGuide& seafoodKitchen() {
@@ -145,6 +148,9 @@ inline const KitchenGuide& seafoodKitchen() {
           {"TABLE3_JUICE", {K::Product, "", "Juice Holder", 0}},
       },
       {"Octopus Stove"}};
+  return guide;
+}
+
 inline const KitchenGuide& asianKitchen() {
   static const KitchenGuide guide{
       5,
@@ -171,9 +177,12 @@ inline const KitchenGuide& asianKitchen() {
           {"TABLE5_COCONUT", {K::Product, "Kitchen/Coconut Cutter", "Coconut Holder", 0}},
       },
       {"Rice Stove"}};
-// The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a cup
-// plate for its toppings; juice makes itself; the fruit kebab is cut on its machine; a slush
-// nozzle fills a glass into its holder, where a flavour button flavours it.
+  return guide;
+}
+
+// The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a
+// cup plate for its toppings; juice makes itself; the fruit kebab is cut on its machine; a
+// slush nozzle fills a glass into its holder, where a flavour button flavours it.
 inline const KitchenGuide& summerKitchen() {
   static const KitchenGuide guide{
       101,

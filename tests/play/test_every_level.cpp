@@ -413,20 +413,15 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
 }
 
 std::string restaurantName(int number) {
-  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Summer", "Bakery"};
-  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Seafood"};
-  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "", "", "Asian"};
-  static const char* const kNames[] = {"Burger", "Steak", "Mexican"};
+  static const char* const kNames[] = {"Burger", "Steak", "Mexican", "Seafood", "Bakery", "Asian"};
   if (number == 101) return "Summer";
   return kNames[number];
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, EveryLevel,
                          ::testing::Values(Restaurant{0, 1, 15, 4}, Restaurant{1, 16, 35, 18},
-                                           Restaurant{2, 36, 55, 38}, Restaurant{4, 96, 135, 98}),
-                                           Restaurant{2, 36, 55, 38}, Restaurant{3, 56, 95, 57}),
-                                           Restaurant{2, 36, 55, 38}, Restaurant{5, 136, 160, 137}),
-                                           Restaurant{2, 36, 55, 38},
+                                           Restaurant{2, 36, 55, 38}, Restaurant{3, 56, 95, 57},
+                                           Restaurant{4, 96, 135, 98}, Restaurant{5, 136, 160, 137},
                                            Restaurant{101, 1, 30, 3, true}),
                          [](const auto& param) { return restaurantName(param.param.number); });
 
