@@ -16,7 +16,7 @@ struct OptionSpec {
 };
 
 struct GivenOption {
-  std::string_view name;  // the spec's name, whichever spelling was typed
+  std::string_view name;  // the declared option's name, whichever spelling was typed
   std::string value;      // empty for a flag
 };
 
