@@ -1019,7 +1019,11 @@ Driver::Outcome Driver::cmdQuit(const Args&) {
 Driver::Outcome Driver::cmdKill(const Args&) {
   out_.flush();
   err_.flush();
-  std::_Exit(kKilledExitStatus);
+  if (!killAction_) std::_Exit(kKilledExitStatus);
+  killAction_();
+  Outcome r;
+  r.quit = true;
+  return r;
 }
 
 // ---------------------------------------------------------------- running

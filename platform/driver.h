@@ -13,6 +13,7 @@
 // through platform/screen_facts.h.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -141,6 +142,11 @@ class Driver {
 
   void setInteractive(bool on) { interactive_ = on; }
 
+  // What `kill` does. By default the process ends at once with kKilledExitStatus; a harness that
+  // runs many scripts in one process sets an action of its own, and when that action returns the
+  // script stops there as if it had quit.
+  void setKillAction(std::function<void()> action) { killAction_ = std::move(action); }
+
   // A wait or frame count above these is refused (a typo must not hang a run for hours).
   static constexpr double kMaxWaitSeconds = 24 * 3600.0;
   // How a run ended by `kill` exits (128 + SIGKILL, as a shell reports it).
@@ -213,6 +219,7 @@ class Driver {
   std::ostream& err_;
   bool interactive_ = false;
   bool terminal_ = false;
+  std::function<void()> killAction_;  // unset: `kill` ends the process
   std::string shown_;  // the last screen printed at the prompt, without its clock line
   struct Numbered {
     Ref<GameObject> object;

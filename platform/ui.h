@@ -449,9 +449,9 @@ class CurveWalker : public Component {
   void setStart(const Vec3& p) { start_ = p; }
   void setControl(const Vec3& p) { control_ = p; }
   void setEnd(const Vec3& p) { end_ = p; }
-  Vec3 start() const { return start_; }
-  Vec3 control() const { return control_; }
-  Vec3 end() const { return end_; }
+  Vec3 startPoint() const { return start_; }
+  Vec3 controlPoint() const { return control_; }
+  Vec3 endPoint() const { return end_; }
   Vec3 pointAt(float t) const;
 
   // Seconds for the whole path; 0 or less arrives at the next step. A change keeps the position.

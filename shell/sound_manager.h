@@ -99,10 +99,10 @@ class SoundManager : public platform::Component, public services::SoundManager {
   void itemRecieveSound(float volume) override;
   void orderGoingSound(float volume);
   void comboActiveSound(float volume) override;
-  void powerUpActiveSound(float volume);
+  void powerUpActiveSound(float volume) override;
   void levelButtonAppearSound(float volume) override;
   void itemUnlockSound(float volume) override;
-  void upgradeItemSound(float volume);
+  void upgradeItemSound(float volume) override;
   void AchievementUnlockSound(int volume) override;
   void itemTapSound(float volume) override;
   void itemPickSound(float volume);

@@ -1,7 +1,7 @@
 // The driver's script reader: any bytes as a script, run line by line on a small scene until the
 // first failing line. A line either runs or fails with a reason; nothing may crash, and a script
 // cannot make the run take long (waits and frame counts are held short here, as the driver's own
-// bounds are tested apart).
+// bounds are tested apart) or end the process (`kill` only ends the script).
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine.flushSceneChange();
   std::ostringstream out, err;
   platform::Driver driver(engine, out, err);
+  // `kill` would end the fuzzer's own process; here it only ends the script.
+  driver.setKillAction([] {});
   std::istringstream script(shortened(std::string_view(reinterpret_cast<const char*>(data), size)));
   driver.runScript(script, "fuzz.brz");
   return 0;

@@ -550,6 +550,17 @@ TEST_F(DriverTest, QuitEndsTheScriptThere) {
   EXPECT_EQ(engine->frameCount(), 1);
 }
 
+// A harness that runs scripts in its own process (the fuzzer) cannot let `kill` end it: with a
+// kill action set, the action runs once and the script stops there.
+TEST_F(DriverTest, AKillActionEndsTheScriptInsteadOfTheProcess) {
+  int kills = 0;
+  driver->setKillAction([&kills] { ++kills; });
+  EXPECT_EQ(run("frames 1\nkill\nbogus\n"), 0);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(engine->frameCount(), 1);
+}
+
 TEST_F(DriverTest, HelpListsEveryCommandOfTheTable) {
   ASSERT_EQ(run("help"), 0);
   for (const auto& c : Driver::commands())
