@@ -1,9 +1,10 @@
 #pragma once
-// The tray and plate behaviour the restaurants with cooked main items share: the raw tray whose
-// tap sends a copy to the stoves, the add-on tray whose tap sends a copy to the plates, and the
-// plate that takes one main item and two add-ons. Each restaurant derives its own bases from these
-// (Table1_CookingItem, Table4_CookingItem, ...) and gives its differences as the values below;
-// the concrete trays and plates add their stored keys, prices and ids.
+// The tray and plate classes of the restaurants whose trays and plates are a family of classes:
+// the raw tray whose tap sends a copy to the stoves, the add-on tray whose tap sends a copy to the
+// plates, and the plate that takes one main item and two add-ons. They run the shared behaviour of
+// tray_pieces with this family's values; each restaurant derives its own bases from them
+// (Table1_CookingItem, Table4_CookingItem, ...) and the concrete trays and plates add their stored
+// keys, prices and ids.
 #include <string>
 #include <string_view>
 

@@ -102,16 +102,23 @@ void pickAdOnPictures(Item& tray, std::string_view levelKey) {
                  name + " tray");
 }
 
-void tapCookingItem(CookingItem& item, ItemManager* manager, const std::function<void()>& sendRaw) {
+void tapRawTray(CookingItem& tray, const std::function<void()>& sendRaw) {
+  stations::closeHintOnFirstTap(tray);
+  GameObject* object = tray.gameObject();
+  object->setLocalScale(1);
+  if (auto* animator = object->getComponent<platform::SpriteAnimator>()) animator->stop();
+  sendRaw();
+}
+
+void tapCookingItem(CookingItem& item, ItemManager* manager, const std::function<void()>& sendRaw,
+                    bool closesHintWhenBinned) {
   platform::Ref<GameObject> self(item.gameObject());
   if (item.isClickable && !item.isCooked && !item.isBurnt) {
-    stations::closeHintOnFirstTap(item);
-    self->setLocalScale(1);
-    if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
-    sendRaw();
+    tapRawTray(item, sendRaw);
   } else if (item.isCooked) {
     stations::cookedToPlates(item, manager);
   } else if (item.isBurnt) {
+    if (closesHintWhenBinned) stations::closeTutorialHint();
     throwBurntAway(item, manager);
   }
   stations::playClip(self.get(), "Click Item");
@@ -152,7 +159,7 @@ Item* adOnCopy(const Item& tray, const ItemManager* manager, std::string_view wh
 }
 
 void layOnPlate(Plate& plate, platform::Ref<KitchenPiece> item, std::string_view look,
-                bool childTakesNoTaps) {
+                bool childTakesNoTaps, int place) {
   CookingItem* piece = stations::takeMainItem(plate, item);
   if (!piece) return;
   GameObject* object = piece->gameObject();
@@ -165,7 +172,7 @@ void layOnPlate(Plate& plate, platform::Ref<KitchenPiece> item, std::string_view
   }
   if (GameObject* items = plate.parentOfItems.get()) {
     object->setParent(items);
-    object->setSiblingIndex(1);
+    object->setSiblingIndex(place);
   } else {
     platform::log(who(plate) + ": no parentOfItems for the main item");
   }

@@ -38,12 +38,17 @@ void sendRawToStove(CookingItem& tray, ItemManager* manager,
 // save) is logged and keeps every picture as it was.
 void pickLevelPictures(CookingItem& tray, std::string_view levelKey);
 
+// The tap on a raw tray: the first tap closes the tutorial hint, the tray's size and animation are
+// reset and `sendRaw` sends a copy on.
+void tapRawTray(CookingItem& tray, const std::function<void()>& sendRaw);
+
 // The tap on a cooking item, tray or piece. Raw tray (tappable, neither cooked nor burnt): the
 // first tap closes the tutorial hint, the tray's size and animation are reset and `sendRaw` sends
 // a copy on. Cooked piece: the hint closes unless its own first tap closed it, and the piece goes
 // to the plates (it stays where it is when none is free). Burnt piece: throwBurntAway. Every tap
-// plays "Click Item".
-void tapCookingItem(CookingItem& item, ItemManager* manager, const std::function<void()>& sendRaw);
+// plays "Click Item". With `closesHintWhenBinned` a burnt tap closes the tutorial hint too.
+void tapCookingItem(CookingItem& item, ItemManager* manager, const std::function<void()>& sendRaw,
+                    bool closesHintWhenBinned = false);
 
 // An add-on tray's level start: the level under `levelKey` and its plate and tray pictures (a
 // level without pictures is logged and keeps them).
@@ -62,9 +67,9 @@ Item* adOnCopy(const Item& tray, const ItemManager* manager, std::string_view wh
 // A cooked piece laid on `plate`: stations::takeMainItem (the tap sound, its stove freed, the
 // plate's id first in orderNames, the piece at positionOfItems taking no taps); then, with
 // `childTakesNoTaps`, its cooked picture takes no taps either; that picture shows the plate
-// picture, the piece lies second under parentOfItems at scale 1 with `look` off on both; then
-// scalePlate.
+// picture, the piece lies at `place` among parentOfItems' children (1: second, over the plate's
+// own picture) at scale 1 with `look` off on both; then scalePlate.
 void layOnPlate(Plate& plate, platform::Ref<KitchenPiece> item, std::string_view look,
-                bool childTakesNoTaps);
+                bool childTakesNoTaps, int place = 1);
 
 }  // namespace tray_pieces

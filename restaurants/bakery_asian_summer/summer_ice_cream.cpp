@@ -13,6 +13,7 @@
 #include "kitchen/station_helpers.h"
 #include "kitchen/stove_chain.h"
 #include "kitchen/table.h"
+#include "kitchen/tray_pieces.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -60,19 +61,9 @@ void noTaps(GameObject* object) {
   if (Image* image = pictures::imageOf(object)) image->setRaycastTarget(false);
 }
 
-void copyItemFields(const Item& from, Item& to) {
-  to.priceOfItem = from.priceOfItem;
-  to.nameOfItem = from.nameOfItem;
-  to.unlockAtLevel = from.unlockAtLevel;
-  to.upgradeNumber = from.upgradeNumber;
-  to.itemInPlateImage = from.itemInPlateImage;
-  to.itemUpgradeInPlate = from.itemUpgradeInPlate;
-  to.itemUpgradeRaw = from.itemUpgradeRaw;
-}
-
 void copyCupFields(const Table_SS_IceCream& from, Table_SS_IceCream& to, const GameObject& root,
                    GameObject& copy) {
-  copyItemFields(from, to);
+  stations::copyItemFields(from, to);
   to.imagesTransforamtion = from.imagesTransforamtion;
   to.itemManager = from.itemManager;
   to.iceCreamNo = from.iceCreamNo;
@@ -95,58 +86,23 @@ void copyCupFields(const Table_SS_IceCream& from, Table_SS_IceCream& to, const G
 
 void Table_SS_CookingItem::throwAway() {
   closeTutorialHint();
-  services::SoundManager::get().trashSound(1);
-  doFreeStove();
-  // On its way to the bin the cup is still overfilled: a second tap would report it twice.
-  noTaps(gameObject());
-  ItemManager* manager = itemManager.get();
-  if (!manager) {
-    platform::log(who(*this) + ": no item manager, the cup is kept");
-    return;
-  }
-  if (const GameEconomy* economy = GameEconomy::instance)
-    manager->itemIsInBin(economy->binStatusNumber);
-  manager->trashItem(this);
+  tray_pieces::throwBurntAway(*this, itemManager.get());
 }
 
 void Table_SS_CookingItem::onTap() {
-  Ref<GameObject> self(gameObject());
-  if (isClickable && !isCooked && !isBurnt) {
-    if (!HastutorialRun) {
-      HastutorialRun = true;
-      closeTutorialHint();
-    }
-    self->setLocalScale(1);
-    if (auto* animator = self->getComponent<platform::SpriteAnimator>()) animator->stop();
-    ItemManager* manager = itemManager.get();
-    if (manager) {
-      Table_SS_CookingItem* piece = nullptr;
-      GameObject& copy = object_copies::copyObjectTree(
-          *self, self->parent(), self->position(), [&](GameObject& o) {
-            piece = o.addComponent<Table_SS_CookingItem>();
-            copyItemFields(*this, *piece);
-            piece->imagesTransforamtion = imagesTransforamtion;
-            piece->itemManager = itemManager;
-            if (const std::string* raw = pictures::entry(imagesTransforamtion, 0, who(*this)))
-              stations::imageOn(o).setSprite(*raw);
-            if (GameObject* child = o.firstChild())
-              if (const std::string* cooked = pictures::entry(imagesTransforamtion, 1, who(*this)))
-                stations::imageOn(*child).setSprite(*cooked);
-            o.setLocalScale(0.7f);
-          });
-      itemClone = &copy;
-      setPrice();
-      manager->assignMeatToStove(piece);
-    } else {
-      platform::log(who(*this) + ": no item manager, no piece made");
-    }
-  } else if (isCooked) {
-    if (!HastutorialRun) closeTutorialHint();
-    if (ItemManager* manager = itemManager.get()) manager->placeMeatInPlate(this);
-  } else if (isBurnt) {
-    throwAway();
-  }
-  if (self) playClip(self.get(), "Click Item");
+  tray_pieces::tapCookingItem(
+      *this, itemManager.get(),
+      [this] {
+        tray_pieces::sendRawToStove(
+            *this, itemManager.get(),
+            [this](GameObject& o) -> CookingItem* {
+              auto* piece = o.addComponent<Table_SS_CookingItem>();
+              piece->itemManager = itemManager;
+              return piece;
+            },
+            /*addLookWhenMissing=*/true);
+      },
+      /*closesHintWhenBinned=*/true);
 }
 
 // ---------------------------------------------------------------- Table_SS_IceCream
@@ -454,7 +410,7 @@ void Table_SS_AdOns::onTap() {
   Table_SS_AdOns* topping = nullptr;
   object_copies::copyObjectTree(*tray, nullptr, tray->position(), [&](GameObject& o) {
     topping = addSameKind(o);
-    copyItemFields(*this, *topping);
+    stations::copyItemFields(*this, *topping);
     topping->itemManager = itemManager;
     topping->isClickable = false;
     Image& picture = stations::imageOn(o);

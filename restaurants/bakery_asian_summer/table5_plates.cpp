@@ -1,6 +1,7 @@
 #include "restaurants/bakery_asian_summer/table5_plates.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_constants.h"
@@ -12,6 +13,7 @@
 #include "kitchen/services.h"
 #include "kitchen/station_helpers.h"
 #include "kitchen/table.h"
+#include "kitchen/tray_pieces.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -29,12 +31,6 @@ namespace {
 
 void noTaps(GameObject* object) {
   if (Image* image = pictures::imageOf(object)) image->setRaycastTarget(false);
-}
-
-void noFireLook(GameObject* object) {
-  if (!object) return;
-  if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(stations::kFireLook, false);
 }
 
 // After the base slot (marked, at positionOfItems under parentOfItems, scale 1, priced): the
@@ -80,24 +76,9 @@ void Table5_Plate::upgradeItems() {
 void Table5_Plate::placeMainItemInPlate(Ref<KitchenPiece> item) {
   if (GameConstants::isEventActivated && hasTicket)
     if (Image* ticket = eventTicket.get()) ticket->gameObject()->setActive(true);
-  CookingItem* piece = stations::takeMainItem(*this, item);
-  if (!piece) return;
-  GameObject* object = piece->gameObject();
-  GameObject* child = object->firstChild();
-  if (Image* onPlate = pictures::imageOf(child)) {
-    onPlate->setSprite(piece->itemInPlateImage);
-    onPlate->setNativeSize();
-  }
-  if (GameObject* items = parentOfItems.get()) {
-    object->setParent(items);
-    object->setSiblingIndex(0);
-  } else {
-    platform::log(who(*this) + ": no parentOfItems for the main item");
-  }
-  object->setLocalScale(1);
-  noFireLook(object);
-  noFireLook(child);
-  scalePlate(item);
+  // The main item lies first, under the add-ons; its plated picture still takes taps.
+  tray_pieces::layOnPlate(*this, std::move(item), stations::kFireLook, /*childTakesNoTaps=*/false,
+                          /*place=*/0);
 }
 
 void Table5_Plate::servingTap(std::string_view debugLine) {

@@ -12,6 +12,7 @@
 #include "kitchen/station_helpers.h"
 #include "kitchen/stove_chain.h"
 #include "kitchen/table.h"
+#include "kitchen/tray_pieces.h"
 #include "kitchen/tutorial.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -46,12 +47,6 @@ inline constexpr stove_chain::Variant kTable5Chain{
 };
 
 using Chain = stove_chain::Chain<Table5_Stove, kTable5Chain>;
-
-void fireLookWhereCarried(GameObject* object) {
-  if (!object) return;
-  if (auto* effect = object->getComponent<platform::ImageEffect>())
-    effect->setEffect(stations::kFireLook, true);
-}
 
 int storedCount(std::string_view key) {
   return platform::prefs().getInt(key, 0);
@@ -129,82 +124,24 @@ std::string_view iceStep(int level) {
 // ---------------------------------------------------------------- Table5_CookingItem
 
 void Table5_CookingItem::onTap() {
-  Ref<GameObject> self(gameObject());
-  if (isClickable && !isCooked && !isBurnt) {
-    stations::closeHintOnFirstTap(*this);
-    if (Table5_CookingItem* piece = makeRawCopy()) itemManager->assignMeatToStove(piece);
-  } else if (isCooked) {
-    stations::cookedToPlates(*this, itemManager.get());
-  } else if (isBurnt) {
-    throwAway(true);
-  }
-  playClip(self.get(), "Click Item");
+  tray_pieces::tapCookingItem(
+      *this, itemManager.get(), [this] { sendRawToStove(); }, /*closesHintWhenBinned=*/true);
 }
 
-Table5_CookingItem* Table5_CookingItem::makeRawCopy() {
-  if (!itemManager) {
-    // A copy that cannot travel would stay beside the tray for good.
-    platform::log(who(*this) + ": no item manager, no piece made");
-    return nullptr;
-  }
-  GameObject* tray = gameObject();
-  tray->setLocalScale(1);
-  if (auto* animator = tray->getComponent<platform::SpriteAnimator>()) animator->stop();
-  const std::string name = who(*this);
-  auto showState = [&](GameObject& o, int state) {
-    Image& image = imageOn(o);
-    if (const std::string* sprite = pictures::entry(imagesTransforamtion, state, name))
-      image.setSprite(*sprite);
-    image.setNativeSize();
-    fireLookWhereCarried(&o);
-  };
-  Table5_CookingItem* piece = nullptr;
-  GameObject& copy =
-      object_copies::copyObjectTree(*tray, tray->parent(), tray->position(), [&](GameObject& o) {
-        piece = addPieceOfSameKind(o);
-        stations::copyCookingFields(*this, *piece);
+void Table5_CookingItem::sendRawToStove() {
+  tray_pieces::sendRawToStove(
+      *this, itemManager.get(),
+      [this](GameObject& o) -> CookingItem* {
+        Table5_CookingItem* piece = addPieceOfSameKind(o);
         piece->itemManager = itemManager;
-        piece->isClickable = false;
-        piece->HastutorialRun = false;
-        if (GameObject* child = o.firstChild())
-          showState(*child, 1);
-        else
-          platform::log(name + ": no first child to show the cooked picture on");
-        showState(o, 0);
-        o.setLocalScale(0.7f);
-      });
-  itemClone = &copy;
-  setPrice();
-  return piece;
-}
-
-void Table5_CookingItem::throwAway(bool closesHint) {
-  if (closesHint) stations::closeTutorialHint();
-  services::SoundManager::get().trashSound(1);
-  doFreeStove();
-  // On its way to the bin the piece is still burnt: a second tap would report it a second time.
-  if (Image* image = pictures::imageOf(gameObject())) image->setRaycastTarget(false);
-  ItemManager* manager = itemManager.get();
-  if (!manager) {
-    platform::log(who(*this) + ": no item manager, burnt piece kept");
-    return;
-  }
-  if (const GameEconomy* economy = GameEconomy::instance)
-    manager->itemIsInBin(economy->binStatusNumber);
-  manager->trashItem(this);
+        return piece;
+      },
+      /*addLookWhenMissing=*/false);
 }
 
 void Table5_CookingItem::upgradeRawTray(std::string_view levelKey, std::string_view ingredient) {
   DoActiveItems();
-  const std::string name = who(*this);
-  upgradeNumber = storedLevel(levelKey);
-  pictures::show(pictures::imageOf(gameObject()), itemUpgradeRaw, upgradeNumber, name + " tray");
-  pictures::pick(itemInPlateImage, itemUpgradeInPlate, upgradeNumber, name + " on a plate");
-  const std::vector<std::string>& states = upgradeNumber == 2   ? upgraded2Images
-                                           : upgradeNumber == 1 ? Upgraded1Images
-                                                                : Upgraded0mages;
-  if (imagesTransforamtion.size() < states.size()) imagesTransforamtion.resize(states.size());
-  for (size_t i = 0; i < states.size(); ++i) imagesTransforamtion[i] = states[i];
+  tray_pieces::pickLevelPictures(*this, levelKey);
   setPrice();
   nameOfItem = std::string(ingredient);
 }
@@ -247,13 +184,12 @@ Table5_CookingItem* Table5_Ice::addPieceOfSameKind(GameObject& object) const {
 void Table5_Chicken::onTap() {
   Ref<GameObject> self(gameObject());
   if (isClickable && !isCooked && !isBurnt) {
-    stations::closeHintOnFirstTap(*this);
-    if (Table5_CookingItem* piece = makeRawCopy()) itemManager->assignMeatToStove(piece);
+    tray_pieces::tapRawTray(*this, [this] { sendRawToStove(); });
   } else if (isCooked) {
     if (!HastutorialRun) stations::closeTutorialHint();
     plateEveryPortion();
   } else if (isBurnt) {
-    throwAway(false);
+    tray_pieces::throwBurntAway(*this, itemManager.get());
   }
   playClip(self.get(), "Click Item");
 }

@@ -47,9 +47,8 @@ class Table5_CookingItem : public CookingItem {
   // Level gate, the level under `levelKey`, tray, plate and state pictures of that level, price
   // and the id `ingredient`.
   void upgradeRawTray(std::string_view levelKey, std::string_view ingredient);
-  // The copy a raw tap sends to the stoves, or null (logged) without an item manager.
-  Table5_CookingItem* makeRawCopy();
-  void throwAway(bool closesHint);
+  // A raw tap's copy, sent to the stoves (nothing is made, logged, without an item manager).
+  void sendRawToStove();
 };
 
 class Table5_Rice1 : public Table5_CookingItem {
