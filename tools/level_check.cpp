@@ -281,6 +281,11 @@ class TableReader {
     if (dash == std::string::npos) fail("\"" + t + "\" is not a level range like 1-15");
     const int a = integer(t.substr(0, dash)), b = integer(t.substr(dash + 1));
     if (a < 1 || b < a) fail("\"" + t + "\" is not a level range like 1-15");
+    // The checks and the generator walk a range level by level: a stray huge number would make
+    // millions of faults or levels.
+    if (b > kLastMainLevel)
+      fail("\"" + t + "\" goes past level " + std::to_string(kLastMainLevel) +
+           ", the last level a map holds");
     return {a, b};
   }
 

@@ -410,10 +410,13 @@ TEST(LevelTable, AMalformedLineNamesItsLine) {
   EXPECT_THROW(levels::parseLevelTable("[restaurant 0]\nshare = 0.5.5 -> 1\n", "t"),
                levels::LevelTableError);
   // Found by fuzzing: an unlock entry with a stray large number sized the checks' tables to
-  // gigabytes, and a number too large for thousandths wrapped round.
+  // gigabytes, a number too large for thousandths wrapped round, and a map's level range of
+  // millions made a fault for every level.
   const std::pair<const char*, const char*> refused[] = {
       {"[restaurant 0]\nunlock 900000000 = salad: drink\n", "is out of order: the next is 0"},
       {"[restaurant 0]\nshare = 233333312 -> 1\n", "\"233333312\" is too large a number"},
+      {"[map GameData]\nlevels = 1-8388609\n", "goes past level 160, the last level a map holds"},
+      {"[restaurant 0]\nlevels = 1-161\n", "\"1-161\" goes past level 160"},
   };
   for (const auto& [table, why] : refused) {
     try {
