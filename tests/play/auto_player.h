@@ -120,7 +120,7 @@ class AutoPlayer {
   bool clearBurnt(const View& v);
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
-  bool freeStove(const View& v, const IngredientSource& s) const;
+  std::string rawPieceTap(const View& v, const IngredientSource& s) const;
   bool cooks(const Json& stove, const std::string& ingredient) const;
   const Json* heldReady(const View& v, const IngredientSource& s) const;
   const std::string& missingIngredient(const std::vector<std::string>& missing,

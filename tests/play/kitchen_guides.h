@@ -30,6 +30,9 @@ struct IngredientSource {
   std::string station;
   int step = 0;  // plate ingredients go on in rising step order
   std::string holder = {};
+  // Cooked: each stove has its raw piece of its own, numbered as the stove is ("Kitchen/Cup 1"
+  // for "Cup Stove 1"); a raw piece goes only onto its own stove.
+  bool rawPerStove = false;
 };
 
 struct KitchenGuide {
@@ -188,7 +191,7 @@ inline const KitchenGuide& summerKitchen() {
       101,
       {
           {"table_C_Turkey_Plate", {K::Plate, "", "Cup Plate", 0}},
-          {"table_C_Turkey", {K::Cooked, "Kitchen/Ice Cream", "Ice Cream Machine", 1}},
+          {"table_C_Turkey", {K::Cooked, "Kitchen/Ice Cream", "Ice Cream Machine", 1, "", true}},
           {"table_C_Broccoli", {K::Tray, "Kitchen/Sprinkles Tray", "", 2}},
           {"table_C_Berries", {K::Tray, "Kitchen/Chocolate Tray", "", 2}},
           {"table_C_Potatoes", {K::Tray, "Kitchen/Wafer Sticks Tray", "", 2}},
@@ -199,7 +202,9 @@ inline const KitchenGuide& summerKitchen() {
           {"table_C_Slush_Orange", {K::Flavour, "Kitchen/Orange Button", "Slush Holder", 0}},
           {"table_C_Slush_Strawberry",
            {K::Flavour, "Kitchen/Strawberry Button", "Slush Holder", 0}},
-      }};
+      },
+      {"Ice Cream Machine", "Slush Machine", "Juice Machine", "Kebab Machine", "Ice Cream Machine",
+       "Slush Machine", "Kebab Machine", "Juice Machine", "Cup Plates"}};
   return guide;
 }
 
