@@ -69,9 +69,10 @@ class GameLaunch {
   void openEventJob(platform::PrefStore& save, platform::PlayRequest job);
 };
 
-// Between jobs, as a careful player does: from the main menu to the level map, the next level's
-// target screen and its upgrade shop, where it buys the offers its kitchen guide wants, most
-// wanted first, while its coins last (it stops at the first it cannot pay, to save for it).
+// Between jobs, as a careful player does: from the main menu to the level map (for the event's
+// kitchen, on to the event map), the next level's target screen and its upgrade shop, where it
+// buys the offers its kitchen guide wants, most wanted first, while its coins last (it stops at
+// the first it cannot pay, to save for it; an offer wished for again later is passed by instead).
 // Returns what it bought, by offer name, one entry a step.
 std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel);
 

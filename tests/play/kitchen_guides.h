@@ -39,6 +39,7 @@ struct KitchenGuide {
   int restaurant = 0;
   std::map<std::string, IngredientSource> sources;  // by ingredient id
   // The upgrade shop's offers a player buys, most wanted first: more stoves, then more plates.
+  // An offer buys all its steps, or one a wish where it is named more than once.
   std::vector<std::string> wishes = {};
 };
 
@@ -185,7 +186,9 @@ inline const KitchenGuide& asianKitchen() {
 
 // The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a
 // cup plate for its toppings; juice makes itself; the fruit kebab is cut on its machine; a
-// slush nozzle fills a glass into its holder, where a flavour button flavours it.
+// slush nozzle fills a glass into its holder, where a flavour button flavours it. Each machine
+// has its own raw cup. In the event map's shop every machine offer gets its first step before any
+// gets its second, as each job leans on one station; the ice-cream machine's steps bring plates.
 inline const KitchenGuide& summerKitchen() {
   static const KitchenGuide guide{
       101,
@@ -204,7 +207,7 @@ inline const KitchenGuide& summerKitchen() {
            {K::Flavour, "Kitchen/Strawberry Button", "Slush Holder", 0}},
       },
       {"Ice Cream Machine", "Slush Machine", "Juice Machine", "Kebab Machine", "Ice Cream Machine",
-       "Slush Machine", "Kebab Machine", "Juice Machine", "Cup Plates"}};
+       "Slush Machine", "Kebab Machine", "Juice Machine"}};
   return guide;
 }
 
