@@ -208,15 +208,27 @@ std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide
   if (!hand.tapIfShown("Canvas/PlayButton")) return bought;
   hand.wait(3);
   const std::string target = "Canvas/TargetScreenBox/TargetScreen";
-  if (!hand.shows(target)) hand.tapIfShown("Map/Levels/Level " + std::to_string(nextLevel));
+  const bool eventMap = guide.restaurant == ProductsGame::kSummerTableNumber;
+  if (eventMap) {
+    // The event's kitchen shops on the event map, whose one window is its own.
+    if (hand.shows(target)) hand.tapIfShown(target + "/Close");
+    if (!hand.tapIfShown("Canvas/Hut/Event")) return bought;
+    hand.wait(3);
+    hand.tapIfShown("Map/Levels/Event Level " + std::to_string(nextLevel));
+  } else if (!hand.shows(target)) {
+    hand.tapIfShown("Map/Levels/Level " + std::to_string(nextLevel));
+  }
   if (!hand.tapIfShown(target + "/Upgrade")) return bought;
   const std::string window =
-      "Canvas/Upgrade Windows/Upgrade Window " + std::to_string(guide.restaurant);
+      "Canvas/Upgrade Windows/Upgrade Window " + std::to_string(eventMap ? 0 : guide.restaurant);
   const std::string dialog = "Canvas/Dialogs/Upgrade";
-  for (const std::string& wish : guide.wishes) {
-    // Each buy is one step of the offer; its next step is bought the same way.
-    for (int step = 0; step < 4; ++step) {
-      if (!hand.tapIfShown(window + "/Offers/" + wish)) break;
+  for (auto wish = guide.wishes.begin(); wish != guide.wishes.end(); ++wish) {
+    // Each buy is one step of the offer; its next step is bought the same way. An offer wished
+    // for again further down buys one step here, and only when the coins reach: the coins are
+    // saved at its last wish, so the other offers' earlier steps come first.
+    const bool again = std::find(wish + 1, guide.wishes.end(), *wish) != guide.wishes.end();
+    for (int step = 0; step < (again ? 1 : 4); ++step) {
+      if (!hand.tapIfShown(window + "/Offers/" + *wish)) break;
       if (!hand.shows(dialog + "/Buy")) {
         // Not on sale (locked, or every step bought): its information closes.
         hand.tapIfShown("Canvas/Dialogs/Info/Close");
@@ -226,6 +238,7 @@ std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide
       // Short of coins the buy asks for gems: no, and the coins are saved for this offer.
       if (hand.shows(dialog + "/Shortfall")) {
         hand.tapIfShown(dialog + "/Close");
+        if (again) break;
         hand.tapIfShown(window + "/Continue");
         return bought;
       }
@@ -236,7 +249,7 @@ std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide
         hand.tapIfShown(window + "/Continue");
         return bought;
       }
-      bought.push_back(wish);
+      bought.push_back(*wish);
     }
   }
   hand.tapIfShown(window + "/Continue");
@@ -456,18 +469,20 @@ bool AutoPlayer::makeAddOns(const View& v, const std::vector<Order>& orders) {
 }
 
 // A flavoured product (a slush): made plain at its machine into a holder, then flavoured there by
-// the flavour's button. Ready flavoured ones are served by serveReady.
+// the flavour's button. Ready flavoured ones are served by serveReady. One plain glass is made
+// ahead of the orders, as a machine's making time is most of a customer's calm patience.
 bool AutoPlayer::flavourProducts(const View& v, const std::vector<Order>& orders) {
   std::vector<std::pair<const Order*, const IngredientSource*>> open;  // order, its flavour
   const IngredientSource* plain = nullptr;
+  for (const auto& [ingredient, s] : guide_.sources)
+    if (s.kind == K::Flavour)
+      for (const auto& [other, p] : guide_.sources)
+        if (p.kind == K::Product && p.station == s.station) plain = &p;
   for (const Order& o : orders)
     for (const std::string& ingredient : *o.recipe)
-      if (const IngredientSource* s = source(ingredient); s && s->kind == K::Flavour) {
+      if (const IngredientSource* s = source(ingredient); s && s->kind == K::Flavour)
         open.push_back({&o, s});
-        for (const std::string& other : *o.recipe)
-          if (const IngredientSource* p = source(other); p && p->kind == K::Product) plain = p;
-      }
-  if (open.empty() || !plain) return false;
+  if (!plain) return false;
   // What the holders hold: flavoured dishes an order wants, plain glasses, glasses on the way.
   std::map<std::string, int> readyDishes;
   int plainReady = 0, coming = 0;
@@ -498,13 +513,12 @@ bool AutoPlayer::flavourProducts(const View& v, const std::vector<Order>& orders
     }
     uncovered.push_back(flavour);
   }
-  if (uncovered.empty()) return false;
-  if (plainReady > 0) return tap(uncovered.front()->tap);
+  if (plainReady > 0 && !uncovered.empty()) return tap(uncovered.front()->tap);
   for (const Json* m : things(v, "machine", lastPart(plain->tap))) {
     const std::string state = str((*m)["facts"], "state");
     if (state == "working") ++coming;
   }
-  if (coming >= int(uncovered.size()) || !room) return false;
+  if (plainReady + coming > int(uncovered.size()) || !room) return false;
   for (const Json* m : things(v, "machine", lastPart(plain->tap)))
     if (str((*m)["facts"], "state") == "ready" && !str(*m, "tap").empty() &&
         tap(str(*m, "tap") + "/" + plain->holder))
@@ -552,10 +566,12 @@ int AutoPlayer::onTheWay(const View& v, const std::string& ingredient) const {
   return coming;
 }
 
-bool AutoPlayer::freeStove(const View& v, const IngredientSource& s) const {
+// The tap that puts a raw piece of `s` on a free stove; empty when every stove is busy.
+std::string AutoPlayer::rawPieceTap(const View& v, const IngredientSource& s) const {
   for (const Json* st : things(v, "stove", s.station))
-    if (str((*st)["facts"], "state") == "empty") return true;
-  return false;
+    if (str((*st)["facts"], "state") == "empty")
+      return s.rawPerStove ? s.tap + str(*st, "label").substr(s.station.size()) : s.tap;
+  return {};
 }
 
 bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
@@ -576,7 +592,8 @@ bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
         for (const std::string& i : missing) {
           const IngredientSource* s = source(i);
           if (!s || (s->kind != K::Cooked && s->kind != K::Held)) continue;
-          if (onTheWay(v, i) == 0 && freeStove(v, *s) && tap(s->tap)) return true;
+          if (onTheWay(v, i) > 0) continue;
+          if (const std::string raw = rawPieceTap(v, *s); !raw.empty() && tap(raw)) return true;
         }
         break;
       }
@@ -591,7 +608,8 @@ bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
       const auto on = ingredientsOf(*p);
       needed -= int(std::count(on.begin(), on.end(), ingredient));
     }
-    if (onTheWay(v, ingredient) < needed && freeStove(v, s) && tap(s.tap)) return true;
+    if (onTheWay(v, ingredient) >= needed) continue;
+    if (const std::string raw = rawPieceTap(v, s); !raw.empty() && tap(raw)) return true;
   }
   return false;
 }

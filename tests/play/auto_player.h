@@ -69,9 +69,10 @@ class GameLaunch {
   void openEventJob(platform::PrefStore& save, platform::PlayRequest job);
 };
 
-// Between jobs, as a careful player does: from the main menu to the level map, the next level's
-// target screen and its upgrade shop, where it buys the offers its kitchen guide wants, most
-// wanted first, while its coins last (it stops at the first it cannot pay, to save for it).
+// Between jobs, as a careful player does: from the main menu to the level map (for the event's
+// kitchen, on to the event map), the next level's target screen and its upgrade shop, where it
+// buys the offers its kitchen guide wants, most wanted first, while its coins last (it stops at
+// the first it cannot pay, to save for it; an offer wished for again later is passed by instead).
 // Returns what it bought, by offer name, one entry a step.
 std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel);
 
@@ -120,7 +121,7 @@ class AutoPlayer {
   bool clearBurnt(const View& v);
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
-  bool freeStove(const View& v, const IngredientSource& s) const;
+  std::string rawPieceTap(const View& v, const IngredientSource& s) const;
   bool cooks(const Json& stove, const std::string& ingredient) const;
   const Json* heldReady(const View& v, const IngredientSource& s) const;
   const std::string& missingIngredient(const std::vector<std::string>& missing,

@@ -30,12 +30,16 @@ struct IngredientSource {
   std::string station;
   int step = 0;  // plate ingredients go on in rising step order
   std::string holder = {};
+  // Cooked: each stove has its raw piece of its own, numbered as the stove is ("Kitchen/Cup 1"
+  // for "Cup Stove 1"); a raw piece goes only onto its own stove.
+  bool rawPerStove = false;
 };
 
 struct KitchenGuide {
   int restaurant = 0;
   std::map<std::string, IngredientSource> sources;  // by ingredient id
   // The upgrade shop's offers a player buys, most wanted first: more stoves, then more plates.
+  // An offer buys all its steps, or one a wish where it is named more than once.
   std::vector<std::string> wishes = {};
 };
 
@@ -182,13 +186,15 @@ inline const KitchenGuide& asianKitchen() {
 
 // The summer event's ice cream parlour: a cup fills in its ice cream machine and goes on a
 // cup plate for its toppings; juice makes itself; the fruit kebab is cut on its machine; a
-// slush nozzle fills a glass into its holder, where a flavour button flavours it.
+// slush nozzle fills a glass into its holder, where a flavour button flavours it. Each machine
+// has its own raw cup. In the event map's shop every machine offer gets its first step before any
+// gets its second, as each job leans on one station; the ice-cream machine's steps bring plates.
 inline const KitchenGuide& summerKitchen() {
   static const KitchenGuide guide{
       101,
       {
           {"table_C_Turkey_Plate", {K::Plate, "", "Cup Plate", 0}},
-          {"table_C_Turkey", {K::Cooked, "Kitchen/Ice Cream", "Ice Cream Machine", 1}},
+          {"table_C_Turkey", {K::Cooked, "Kitchen/Ice Cream", "Ice Cream Machine", 1, "", true}},
           {"table_C_Broccoli", {K::Tray, "Kitchen/Sprinkles Tray", "", 2}},
           {"table_C_Berries", {K::Tray, "Kitchen/Chocolate Tray", "", 2}},
           {"table_C_Potatoes", {K::Tray, "Kitchen/Wafer Sticks Tray", "", 2}},
@@ -199,7 +205,9 @@ inline const KitchenGuide& summerKitchen() {
           {"table_C_Slush_Orange", {K::Flavour, "Kitchen/Orange Button", "Slush Holder", 0}},
           {"table_C_Slush_Strawberry",
            {K::Flavour, "Kitchen/Strawberry Button", "Slush Holder", 0}},
-      }};
+      },
+      {"Ice Cream Machine", "Slush Machine", "Juice Machine", "Kebab Machine", "Ice Cream Machine",
+       "Slush Machine", "Kebab Machine", "Juice Machine"}};
   return guide;
 }
 

@@ -30,6 +30,7 @@
 
 #include "data/game_constants.h"
 #include "platform/prefs.h"
+#include "progression/upgrades_and_level_ui.h"
 #include "shell/addressable_manager.h"
 #include "tests/kitchen/restaurant_scene_fixture.h"
 #include "tests/play/auto_player.h"
@@ -194,22 +195,10 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
 
 // The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
 // main map's, so they are listed apart.
-constexpr const char* kOutrun =
-    "lost: the orders outrun the stations the event starts with, and the player buys none of "
-    "the event's upgrades";
-constexpr const char* kNoUpgrades =
-    "juice orders come faster than the one juice machine makes them, and the player buys none "
-    "of the event's upgrades";
 const std::map<std::pair<int, int>, const char*> kSummerNotWonYet = {
-    {{2, 2}, kNoUpgrades}, {{4, 3}, kNoUpgrades}, {{5, 2}, kOutrun},  {{7, 3}, kOutrun},
-    {{8, 2}, kOutrun},     {{10, 3}, kOutrun},    {{12, 1}, kOutrun}, {{12, 3}, kOutrun},
-    {{13, 3}, kOutrun},    {{17, 2}, kOutrun},    {{17, 3}, kOutrun}, {{18, 1}, kOutrun},
-    {{18, 2}, kOutrun},    {{18, 3}, kOutrun},    {{19, 2}, kOutrun}, {{19, 3}, kOutrun},
-    {{20, 2}, kOutrun},    {{20, 3}, kOutrun},    {{21, 1}, kOutrun}, {{21, 2}, kOutrun},
-    {{22, 3}, kOutrun},    {{23, 2}, kOutrun},    {{24, 1}, kOutrun}, {{25, 2}, kOutrun},
-    {{25, 3}, kOutrun},    {{26, 2}, kOutrun},    {{26, 3}, kOutrun}, {{27, 1}, kOutrun},
-    {{27, 2}, kOutrun},    {{27, 3}, kOutrun},    {{28, 2}, kOutrun}, {{28, 3}, kOutrun},
-    {{29, 2}, kOutrun},    {{29, 3}, kOutrun},    {{30, 1}, kOutrun},
+    {{2, 2},
+     "six juices for five customers from the one juice machine, about 9 s a glass, before the "
+     "1200 coins of a second"},
 };
 
 struct Restaurant {
@@ -285,8 +274,20 @@ struct Arrival {
   bool tutorial;
 };
 
-// What a win of the job stores for the road to go on, when the player could not win it.
-void recordWin(platform::PrefStore& store, const Restaurant& r, int level, int job) {
+// What a win of the job stores for the road to go on, when the player could not win it: its
+// progress, and on the event road the energy the loss took (a win takes none), as its losses
+// would otherwise leave the event map's level buttons asking for energy before the shop opens.
+void recordWin(platform::PrefStore& store, const Save& before, const Restaurant& r, int level,
+               int job) {
+  if (r.eventMap) {
+    const std::string energy(C::totalEnergy);
+    const auto e = before.find(energy);
+    const int* was = e == before.end() ? nullptr : std::get_if<int>(&e->second);
+    if (was)
+      store.setInt(energy, *was);
+    else
+      store.deleteKey(energy);
+  }
   const std::string reached =
       std::string(C::levelNumber) + (r.eventMap ? std::string(C::events) : std::string());
   if (store.getInt(reached, 0) < level) store.setInt(reached, level);
@@ -313,9 +314,11 @@ class EveryLevel : public ::testing::TestWithParam<Restaurant> {
 
   // The road's start: a new player, or one who has finished the restaurants before.
   void arriveAt(const Restaurant& r) {
-    if (r.firstLevel == 1) return;
-    store.setInt(C::levelNumber, r.firstLevel - 1);
-    store.setInt(C::keyValue, r.firstLevel - 1);
+    // The event map opens to a player with 15 levels of the main map done.
+    const int levelsDone = r.eventMap ? UpgradesAndLevelUI::kEventMapLevels : r.firstLevel - 1;
+    if (levelsDone == 0) return;
+    store.setInt(C::levelNumber, levelsDone);
+    store.setInt(C::keyValue, levelsDone);
     for (const char* flag : {"isCupCakeTutorialPlayed", "isCandiesTutorialPlayed",
                              "cupCakeTurorial", "candiesTurorial"})
       store.setInt(flag, 1);
@@ -389,7 +392,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
         ADD_FAILURE() << jobName(level, job) << " not won: " << describe(outcome) << "\n"
                       << outcome.screen;
       }
-      if (outcome.end != JobOutcome::End::Won) recordWin(store, r, level, job);
+      if (outcome.end != JobOutcome::End::Won) recordWin(store, arrival.save, r, level, job);
       arrivals.push_back(std::move(arrival));
     }
   }
