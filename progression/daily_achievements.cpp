@@ -164,6 +164,11 @@ void Achievement::RefreshAchievement() {
     platform::log("Achievement: no other row for " + key() + "; the card stays as it is");
     return;
   }
+  // A collected card counts toward the gift; swapping it would take that back.
+  if (isCollected()) {
+    platform::log("Achievement: " + key() + " is collected; the card stays as it is");
+    return;
+  }
   achievedTargetValue = 0;
   const int old = store().getInt(key(), -1);
   if (old >= 0 && size_t(old) < m->totalAchievements.size())
@@ -181,7 +186,10 @@ void Achievement::RefreshAchievement() {
   particles->setActive(true);
   const platform::Vec3 to = refEndPos ? refEndPos->position() : particles->position();
   Ref<GameObject> p = particles;
-  engine().tweens().move(particles, to, kRefreshFlight).onComplete([p] { setShown(p, false); });
+  // On real time, as every map dialog: the booster buttons may stop the game time on the map.
+  engine().tweens().move(particles, to, kRefreshFlight).setRealTime(true).onComplete([p] {
+    setShown(p, false);
+  });
 }
 
 // ================================================================ DailyAchievementManager

@@ -205,6 +205,13 @@ TEST_F(Daily, ARefreshDealsAFreeRowAndSwitchesTheOldKindOff) {
   // The old row went back to the table: the next refresh brings it back.
   card.RefreshAchievement();
   EXPECT_EQ(dealt()[1], before[1]);
+  // A collected card keeps its row: it counts toward the gift.
+  Achievement& other = *cards[2];
+  dailyAchievementCounter(other.currentAchievementData->dailyAchievementType)
+      .set(other.currentAchievementData->targetValue);
+  other.CollectGems();
+  other.RefreshAchievement();
+  EXPECT_EQ(dealt()[2], before[2]);
 }
 
 // Elapsed time since the period's start, and what the check makes of it. The period ends at
@@ -349,7 +356,7 @@ TEST_F(Daily, TheUnlockBannerShowsOncePerRowAndPeriod) {
   EXPECT_FALSE(banner->activeSelf());
   reach(K::LevelMaster);
   rebuild();
-  const std::string& description =
+  const std::string description =
       cardOf(K::LevelMaster).currentAchievementData->achievementDescription;
   EXPECT_TRUE(banner->activeSelf());
   EXPECT_EQ(manager->achText->text(), description);
