@@ -19,6 +19,7 @@
 #include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
+#include "progression/daily_achievement_screen.h"
 #include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
@@ -278,6 +279,7 @@ class Builder {
     if (!eventMap_) {
       buildGemChain();
       buildRewardScreens({ui_, hub_, canvas_, dialogs_});
+      buildDailyAchievementScreen({ui_, hub_, canvas_, dialogs_});
       buildCupCakeMaker();
       buildRestaurantSigns();
       buildGifts();

@@ -2,12 +2,14 @@
 // Small helpers of the map screen's two source files (the screen with its target screen and shop,
 // and its other dialogs): stored values, translations, sounds, and the dialog opening every map
 // dialog shares. A missing scene part is skipped, so a scene without it still works.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "kitchen/dialog_helpers.h"
 #include "kitchen/services.h"
+#include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -51,6 +53,21 @@ inline void openDialog(const platform::Ref<platform::GameObject>& dialogue, floa
   }
   dialog_helpers::showWithContainer(dialog);
   dialog_helpers::popDialog(dialog, first, second, seconds, true);
+}
+
+// ---- Scene building: an object at a world place, and a tappable picture named after itself.
+inline platform::GameObject& placedObject(const std::string& name, platform::GameObject* parent,
+                                          platform::Vec3 at) {
+  platform::GameObject& o = platform::engine().createObject(name, parent);
+  o.setPosition(at);
+  return o;
+}
+inline platform::GameObject& tapPicture(platform::GameObject& parent, const std::string& name,
+                                        std::function<void()> onTap, platform::Vec3 at) {
+  platform::GameObject& o = placedObject(name, &parent, at);
+  o.addComponent<platform::Image>(name + "Button");
+  o.addComponent<platform::Button>()->addListener(std::move(onTap));
+  return o;
 }
 
 }  // namespace map_screen
