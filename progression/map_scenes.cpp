@@ -1140,7 +1140,8 @@ class Builder {
   }
 
   // The pop-ups that open when the map starts take turns, in the order they are added; the key
-  // level opens after the last.
+  // level opens after the last. The order: the daily reward calendar, the bundle offer (1 s after
+  // the map starts at the earliest), the ticket pass's tip.
   void buildStartPopUps() {
     auto* popUps = object("MapStartPopUps", nullptr).addComponent<MapStartPopUps>();
     popUps->levelManager = hub_->levelManager;
