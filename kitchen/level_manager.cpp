@@ -356,6 +356,9 @@ void LevelManager::SetLevelNumberWithKey(int index) {
 }
 
 void LevelManager::ClickOnLevelButton() {
+  // The gate is asked before the offer's own hold, since its answer may be to open the offer.
+  if (auto* gate = dynamic_cast<KeyLevelGate*>(keyLevelGate.get()); gate && gate->holdsKeyLevel())
+    return;
   if (!GameConstants::isPromoShown && stored(C::levelNumber, 0) > 5) return;
   if (services::DailyRewardHandler::get().getCanClaim()) return;
   const int i = levelNumberWithKey;

@@ -42,6 +42,14 @@
 #include "platform/object.h"
 #include "platform/ui.h"
 
+// The pop-ups a map opens when it starts (progression folder) take their turns before the key
+// level opens by itself. Each call of ClickOnLevelButton asks first; while the answer is true the
+// key level waits, and the gate asks for it again once the last pop-up has had its turn.
+struct KeyLevelGate {
+  virtual ~KeyLevelGate() = default;
+  virtual bool holdsKeyLevel() = 0;
+};
+
 class LevelManager : public platform::Component {
  public:
   // The main map's manager (set when the main map starts; never on the event map).
@@ -56,6 +64,7 @@ class LevelManager : public platform::Component {
   std::vector<platform::Ref<Level>> level;             // main-map buttons in map order
   std::vector<platform::Ref<EventLevel>> eventLevels;  // event-map buttons
   platform::Ref<platform::Scrollbar> scrollValueBar;   // the map's scroll position, 0 to 1
+  platform::Ref<platform::Component> keyLevelGate;     // a KeyLevelGate; empty: none waits
   // The coin and gem icons that fly after a win (one child per icon) and their start positions
   // (child i for icon i).
   platform::Ref<platform::GameObject> coinsForAnimation;
@@ -82,10 +91,10 @@ class LevelManager : public platform::Component {
   // Once per scene: on the main map the first button showing its key after its refresh becomes
   // levelNumberWithKey (none: the old value stays); on the event map index 0.
   void SetLevelNumberWithKey(int index);
-  // The auto-open: nothing while the timed offer has not been shown in this run
-  // (GameConstants::isPromoShown) and "LevelNumber" is above 5, or while a daily reward waits;
-  // otherwise selectLevel of the button at levelNumberWithKey (event buttons when the map has
-  // them). An index outside the array opens nothing.
+  // The auto-open: nothing while the key-level gate holds it, or while the timed offer has not been
+  // shown in this run (GameConstants::isPromoShown) and "LevelNumber" is above 5, or while a daily
+  // reward waits; otherwise selectLevel of the button at levelNumberWithKey (event buttons when the
+  // map has them). An index outside the array opens nothing.
   void ClickOnLevelButton();
 
   // ---- Forwards to the map screen (services::UpgradesAndLevelUI; the bars through UI::instance).

@@ -20,15 +20,18 @@
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
 #include "progression/daily_achievement_screen.h"
+#include "progression/diamond_boxes.h"
 #include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
 #include "progression/general_reward_anim.h"
 #include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
+#include "progression/map_start_pop_ups.h"
 #include "progression/multiple_rewarded_handler.h"
 #include "progression/reward_brill.h"
 #include "progression/reward_screens.h"
+#include "progression/special_offer.h"
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
@@ -234,6 +237,44 @@ constexpr std::array<const char*, 17> kTutorialObjects = {
 constexpr Vec3 kDialogueBarRight = {420, -300, 0};
 constexpr Vec3 kDialogueBarLeft = {-420, -300, 0};
 
+// ---- Diamond boxes, right of the level path on both maps: the keys each needs (on the event map,
+// letters), which are also its identity in the save, and its unlimited-energy minutes and gems. A
+// box that opens with the keys of a new restaurant's gate says so in its dialog. Each stands on
+// the row of the level whose number is its key count, where a player who took every key reaches
+// it; a locked box is drawn half transparent.
+struct DiamondBoxValues {
+  int keys, minutes, gems;
+  bool newRestaurant;
+};
+constexpr std::array<DiamondBoxValues, 8> kLevelMapDiamondBoxes = {{
+    {5, 10, 5, false},
+    {12, 15, 10, true},  // the steak restaurant's gate
+    {25, 20, 15, false},
+    {30, 20, 15, true},  // the Mexican restaurant's
+    {40, 30, 20, false},
+    {48, 30, 25, true},   // the seafood restaurant's
+    {84, 45, 30, true},   // the bakery's
+    {120, 60, 40, true},  // the Asian restaurant's
+}};
+constexpr std::array<DiamondBoxValues, 3> kEventMapDiamondBoxes = {{
+    {4, 10, 5, false},
+    {8, 15, 10, false},
+    {16, 20, 15, false},
+}};
+constexpr float kDiamondBoxX = 820;
+constexpr float kLockedDiamondBoxAlpha = 0.5f;
+constexpr const char* kDiamondBoxSprite = "diamondBox";
+constexpr const char* kNewRestaurantLine = "A new restaurant opens with this box!";
+constexpr int kFlyingDiamonds = 10;  // as many as the double claim shows
+constexpr Vec3 kDiamondDialogGemsAt = {0, 40, 0};
+
+// ---- The bundle offer (level map only): what each bundle adds to the player's stocks.
+// In the order of BundleContents: no-angry boosters, second chances, candies, auto-serve boosters,
+// extra time, extra customers, coins, gems, unlimited-energy minutes.
+constexpr SpecialOffer::BundleContents kSpecialBundle = {1, 1, 0, 1, 1, 1, 500, 150, 60};
+constexpr SpecialOffer::BundleContents kGoldenBundle = {8, 8, 10, 8, 8, 8, 9000, 500, 1200};
+constexpr double kBundleOfferAfter = 1;  // seconds after the map starts
+
 // ================================================================================================
 
 std::string num(int n) {
@@ -284,8 +325,11 @@ class Builder {
       buildRestaurantSigns();
       buildGifts();
     }
+    buildDiamondBoxes();
+    if (!eventMap_) buildBundleOffer();
     hub_->ticketManager = object("TicketManager", nullptr).addComponent<TicketManager>();
     buildTutorial();
+    buildStartPopUps();
   }
 
  private:
@@ -297,6 +341,8 @@ class Builder {
   GameObject* dialogs_ = nullptr;
   GameObject* keyIcon_ = nullptr;
   GameObject* map_ = nullptr;
+  SpecialOffer* bundleOffer_ = nullptr;
+  GameObject* tutorialFrame_ = nullptr;
   std::vector<GameObject*> built_;  // every named object, for the tutorial list
 
   GameObject& object(const std::string& name, GameObject* parent, Vec3 at = {}) {
@@ -1004,6 +1050,118 @@ class Builder {
     }
   }
 
+  // ------------------------------------------------------------------------------ map rewards
+
+  // The boxes beside the path, their dialog (claim, video, close) and the gems that fly to the bar.
+  void buildDiamondBoxes() {
+    auto* manager = object("DiamondBoxManager", nullptr).addComponent<DiamondBoxManager>();
+    manager->ui = ui_;
+    manager->energyHandler = hub_->energyHandler;
+    manager->levelManager = hub_->levelManager;
+    platform::Ref<DiamondBoxManager> m = manager;
+
+    GameObject& boxes = object("Diamond Boxes", map_);
+    const auto place = [&](const DiamondBoxValues& v) {
+      const Vec3 at = {kDiamondBoxX, pathPlace(v.keys - 1).y, 0};
+      GameObject& o = object("Diamond Box " + num(v.keys), &boxes, at);
+      o.addComponent<Image>(kDiamondBoxSprite)->setAlpha(kLockedDiamondBoxAlpha);
+      auto* box = o.addComponent<LevelDiamondBox>();
+      box->diamondBoxManager = manager;
+      box->boxUnlockKey = v.keys;
+      box->lifeRewardTime = v.minutes;
+      box->diamondReward = v.gems;
+      box->isNewTableBox = v.newRestaurant;
+      box->boxButton = o.addComponent<platform::Button>();
+      box->boxButton->setInteractable(false);  // until the keys are there
+      box->keyStatus = text(o, "Keys");
+      manager->_levelGemBoxes.emplace_back(box);
+    };
+    if (eventMap_)
+      for (const DiamondBoxValues& v : kEventMapDiamondBoxes) place(v);
+    else
+      for (const DiamondBoxValues& v : kLevelMapDiamondBoxes) place(v);
+
+    GameObject& dialog = this->dialog(container("DiamondBoxBox"), "Diamond Box");
+    manager->diamondUiGO = &dialog;
+    GameObject& picture = object("Box", &dialog);
+    picture.addComponent<Image>(kDiamondBoxSprite);
+    manager->boxAnimation = picture.addComponent<platform::SpriteAnimator>();
+    manager->boxAnimation->setDefaultClip("diamondBoxOpen");
+    manager->gemText = text(dialog, "Gems");
+    manager->gemText->gameObject()->setPosition(kDiamondDialogGemsAt);
+    GameObject& newRestaurant = object("New Restaurant", &dialog);
+    newRestaurant.addComponent<Text>(kNewRestaurantLine);
+    newRestaurant.setActive(false);
+    manager->newTableUnlockText = &newRestaurant;
+    button(dialog, "Claim", [m] {
+      if (DiamondBoxManager* d = m.get()) d->ClaimReward();
+    });
+    videoButton(dialog, "Watch Video",
+                [manager](RewardBrill& b) { b.diamondBoxManager = manager; });
+    button(dialog, "Close", [m] {
+      if (DiamondBoxManager* d = m.get()) d->HidePanel();
+    });
+
+    GameObject& gems = object("Flying Diamonds", canvas_);
+    GameObject* bar =
+        ui_->gemsForShowOnBar.empty() ? nullptr : ui_->gemsForShowOnBar.front()->gameObject();
+    for (int i = 0; i < kFlyingDiamonds; ++i) {
+      GameObject& gem = object("Diamond " + num(i + 1), &gems);
+      gem.addComponent<Image>("gem");
+      auto* flying = gem.addComponent<Diamonds>();
+      flying->startPositino = &dialog;
+      flying->targetPosition = bar;
+      gem.setActive(false);
+      manager->diamonds.emplace_back(flying);
+    }
+    gems.setActive(false);
+  }
+
+  // The bundle pop-up over a backdrop of its own: the two bundles and its close.
+  void buildBundleOffer() {
+    auto* offer = object("SpecialOffer", nullptr).addComponent<SpecialOffer>();
+    bundleOffer_ = offer;
+    offer->ui = ui_;
+    offer->energyHander = hub_->energyHandler;
+    offer->dialougParent = dialogs_;
+    offer->specialBundle = kSpecialBundle;
+    offer->goldenBundle = kGoldenBundle;
+    GameObject& panel = dialog(container("BundleOfferBox"), "Bundle Offer");
+    offer->halloweenOffer = &panel;
+    platform::Ref<SpecialOffer> o = offer;
+    button(panel, "Special Bundle", [o] {
+      if (SpecialOffer* s = o.get()) s->buyBundle(SpecialOffer::Bundle::Special);
+    });
+    button(panel, "Golden Bundle", [o] {
+      if (SpecialOffer* s = o.get()) s->buyBundle(SpecialOffer::Bundle::Golden);
+    });
+    platform::Ref<GameObject> p = &panel;
+    button(panel, "Close", [o, p] {
+      if (SpecialOffer* s = o.get()) s->CloseOffer(p);
+    });
+  }
+
+  // The pop-ups that open when the map starts take turns, in the order they are added; the key
+  // level opens after the last. The order: the daily reward calendar, the bundle offer (1 s after
+  // the map starts at the earliest), the ticket pass's tip.
+  void buildStartPopUps() {
+    auto* popUps = object("MapStartPopUps", nullptr).addComponent<MapStartPopUps>();
+    popUps->levelManager = hub_->levelManager;
+    hub_->levelManager->keyLevelGate = popUps;
+    if (SpecialOffer* offer = bundleOffer_) {
+      offer->tutorialObject = tutorialFrame_;
+      platform::Ref<SpecialOffer> o = offer;
+      popUps->add({"bundle offer", kBundleOfferAfter, [o] { return o && o->wantsToShowOffer(); },
+                   [o] {
+                     if (SpecialOffer* s = o.get()) s->ShowOffer(s->halloweenOffer);
+                   },
+                   [o] {
+                     SpecialOffer* s = o.get();
+                     return s && s->halloweenOffer && s->halloweenOffer->activeInHierarchy();
+                   }});
+    }
+  }
+
   // ------------------------------------------------------------------------------ tutorial
 
   void buildTutorial() {
@@ -1013,6 +1171,7 @@ class Builder {
     frame.addComponent<Image>("tutorialFrame");
     frame.setActive(false);
     tutorial->bgForTutorial = &frame;
+    tutorialFrame_ = &frame;
     GameObject& barObject = object("Dialogue Bar", &o, kDialogueBarRight);
     barObject.addComponent<Image>("tutorialBar");
     tutorial->textOfCharecter = text(barObject, "Text");

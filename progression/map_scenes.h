@@ -3,9 +3,9 @@
 // upgrade shop, boosters, energy and cupcake maker) and "EventMap" (the summer event's map).
 //
 // Every designer value of both scenes (positions, pictures, counts, prices, the locked buttons and
-// their keys, the level map's gift boxes and the levels each holds) sits in one block at the top of
-// map_scenes.cpp; only the booster buttons' looks, which a level's pause dialog shares, are in
-// boost_buttons.cpp.
+// their keys, the level map's gift boxes and the levels each holds, the diamond boxes' keys and
+// rewards, the bundles' contents) sits in one block at the top of map_scenes.cpp; only the booster
+// buttons' looks, which a level's pause dialog shares, are in boost_buttons.cpp.
 //
 // The upgrade offers are restaurant classes, and progression/ never includes a restaurant header.
 // So each restaurant's offers come in through a registration list that the application fills

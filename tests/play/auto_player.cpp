@@ -188,6 +188,12 @@ class MapHand {
     return ok;
   }
   void wait(double seconds) { driver_.execute("wait " + std::to_string(seconds)); }
+  // The target screen's title names the level: "LEVEL 12-1".
+  bool showsTargetOf(const std::string& screen, int level) const {
+    const platform::GameObject* title = engine_.find(screen + "/Title");
+    const auto* text = title ? title->getComponent<platform::Text>() : nullptr;
+    return text && text->text().find(" " + std::to_string(level) + "-") != std::string::npos;
+  }
   platform::GameObject* find(const std::string& path) const { return engine_.find(path); }
 
  private:
@@ -207,6 +213,10 @@ std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide
   hand.tapIfShown("Canvas/LanguagesBox/LanguagesDialogue/Close");
   if (!hand.tapIfShown("Canvas/PlayButton")) return bought;
   hand.wait(3);
+  // Past level 5 the run's bundle offer opens first. Once it has closed the map opens its key
+  // level, which need not be the next one: another level's target screen is closed.
+  hand.wait(1);
+  if (hand.tapIfShown("Canvas/BundleOfferBox/Bundle Offer/Close")) hand.wait(1);
   const std::string target = "Canvas/TargetScreenBox/TargetScreen";
   const bool eventMap = guide.restaurant == ProductsGame::kSummerTableNumber;
   if (eventMap) {
@@ -215,8 +225,10 @@ std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide
     if (!hand.tapIfShown("Canvas/Hut/Event")) return bought;
     hand.wait(3);
     hand.tapIfShown("Map/Levels/Event Level " + std::to_string(nextLevel));
-  } else if (!hand.shows(target)) {
-    hand.tapIfShown("Map/Levels/Level " + std::to_string(nextLevel));
+  } else {
+    if (hand.shows(target) && !hand.showsTargetOf(target, nextLevel))
+      hand.tapIfShown(target + "/Close");
+    if (!hand.shows(target)) hand.tapIfShown("Map/Levels/Level " + std::to_string(nextLevel));
   }
   if (!hand.tapIfShown(target + "/Upgrade")) return bought;
   const std::string window =
