@@ -372,6 +372,14 @@ void LevelManager::ClickOnLevelButton() {
     platform::log("LevelManager: no button at key level index " + num(i));
     return;
   }
+  // The event map's key level is always its first, and closing the no-job dialog asks for the
+  // key level again: a first level with every job done would reopen that dialog for ever. The map
+  // opens a level by itself only while it has a job left; a tap on it still says why not.
+  if (button->subLevelNumbers > 3) {
+    platform::log("LevelManager: the key level " + num(button->levelNumber) +
+                  " has no job left, nothing opens by itself");
+    return;
+  }
   button->selectLevel();
 }
 

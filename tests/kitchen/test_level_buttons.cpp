@@ -697,6 +697,37 @@ TEST_F(MapTest, TheAutoOpenWaitsForTheOfferAboveLevelFiveAndForTheDailyReward) {
   }
 }
 
+// The event map's key level is always its first: once its jobs are done the map opens nothing by
+// itself, neither after the refresh nor after the no-job dialog closes (which asks again), so the
+// player is never held in that dialog. A tap on the done level still says there is no job.
+TEST_F(MapTest, AKeyLevelWithNoJobLeftOpensNothingByItself) {
+  GameConstants::isPromoShown = true;
+  MapScene scene(0, 4);
+  auto& p = MapScene::prefs();
+  p.setInt(key(C::levelNumber, "EventTable"), 1);
+  p.setInt(key(C::levelNumber, "EventTable", "SubLevelsOfResturent1"), 4);
+  p.setInt(C::totalEnergy, 5);
+  scene.open();
+  scene.run(0.5);
+  EXPECT_TRUE(scene.outside.calls.empty());
+  scene.manager->ClickOnLevelButton();
+  EXPECT_TRUE(scene.outside.calls.empty());
+
+  scene.tap(scene.events[0]);
+  EXPECT_EQ(scene.outside.calls, std::vector<std::string>{"no job"});
+}
+
+TEST_F(MapTest, TheEventMapOpensItsFirstLevelByItselfWhileItHasAJob) {
+  GameConstants::isPromoShown = true;
+  MapScene scene(0, 4);
+  auto& p = MapScene::prefs();
+  p.setInt(C::totalEnergy, 5);
+  scene.open();
+  scene.run(0.5);
+  EXPECT_EQ(scene.outside.calls, (std::vector<std::string>{"target", "upgrade button"}));
+  EXPECT_EQ(p.getInt(C::selectedLevelNumber), 1);
+}
+
 // ================================================================ coins and gems after a win
 
 TEST_F(MapTest, CoinsAndGemsFlyOnceFromTheWonLevelToTheBars) {
