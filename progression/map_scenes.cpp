@@ -19,6 +19,7 @@
 #include "progression/boost_buttons.h"
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
+#include "progression/daily_reward_handler.h"
 #include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
 #include "progression/free_gem_reward_handler.h"
@@ -28,6 +29,7 @@
 #include "progression/multiple_rewarded_handler.h"
 #include "progression/reward_brill.h"
 #include "progression/reward_screens.h"
+#include "progression/spin_wheel.h"
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
@@ -233,6 +235,50 @@ constexpr std::array<const char*, 17> kTutorialObjects = {
 constexpr Vec3 kDialogueBarRight = {420, -300, 0};
 constexpr Vec3 kDialogueBarLeft = {-420, -300, 0};
 
+// ---- The daily reward calendar (level map only): its 14 day cells in day order, as (type,
+// amount, picture). Only "Candies" and "CupCake" cells pay, so every cell is one of those two.
+struct CalendarCell {
+  const char* type;
+  int amount;
+  const char* picture;
+};
+constexpr std::array<CalendarCell, 14> kCalendarCells = {{
+    {"Candies", 2, "dailyCandies"},
+    {"CupCake", 1, "dailyCupCake"},
+    {"Candies", 3, "dailyCandies"},
+    {"CupCake", 2, "dailyCupCake"},
+    {"Candies", 4, "dailyCandies"},
+    {"CupCake", 3, "dailyCupCake"},
+    {"Candies", 5, "dailyCandies"},
+    {"CupCake", 3, "dailyCupCake"},
+    {"Candies", 6, "dailyCandies"},
+    {"CupCake", 4, "dailyCupCake"},
+    {"Candies", 7, "dailyCandies"},
+    {"CupCake", 4, "dailyCupCake"},
+    {"Candies", 8, "dailyCandies"},
+    {"CupCake", 5, "dailyCupCake"},
+}};
+constexpr int kCalendarCellsPerRow = 7;
+constexpr Vec3 kFirstCalendarCellAt = {-600, 220, 0};  // from the panel's middle
+constexpr float kCalendarColumnStep = 200;
+constexpr float kCalendarRowStep = 180;
+constexpr const char* kCalendarTick = "dailyTick";
+constexpr Vec3 kCalendarRewardAt = {0, -110, 0};  // the big picture; the copies start there
+constexpr Vec3 kCalendarClaimAt = {-200, -330, 0};
+constexpr Vec3 kCalendarDoubleAt = {200, -330, 0};
+constexpr Vec3 kCalendarCopiesGoTo = kCupCakeCountAt;  // the top bar's cupcake count
+
+// ---- The prize wheel (level map only): its prize pictures by prize number (extra customers,
+// auto serve, extra time, second chance, double coins, instant cook, no burn, no angry) and the
+// cooldown after a spin.
+const std::vector<std::string> kWheelPrizes = {
+    "prizeExtraCustomers", "prizeAutoServe",   "prizeExtraTime", "prizeSecondChance",
+    "prizeDoubleCoins",    "prizeInstantCook", "prizeNoBurn",    "prizeNoAngry"};
+constexpr int kWheelCooldownMinutes = 120;
+constexpr Vec3 kWheelAt = {-780, 200, 0};
+constexpr Vec3 kWheelSpinAt = {-780, 40, 0};
+constexpr Vec3 kWheelTimerAt = {-780, -20, 0};
+
 // ================================================================================================
 
 std::string num(int n) {
@@ -281,6 +327,8 @@ class Builder {
       buildCupCakeMaker();
       buildRestaurantSigns();
       buildGifts();
+      buildDailyReward();
+      buildPrizeWheel();
     }
     hub_->ticketManager = object("TicketManager", nullptr).addComponent<TicketManager>();
     buildTutorial();
@@ -1000,6 +1048,80 @@ class Builder {
         box->levels.emplace_back(button);
       }
     }
+  }
+
+  // ------------------------------------------------------------------------------ calendar, wheel
+
+  // The calendar's panel under a backdrop of its own; the handler offers it in the map's first
+  // frame (DailyRewardHandler::TimerUpdate).
+  void buildDailyReward() {
+    auto* calendar = object("DailyRewardHandler", nullptr).addComponent<DailyRewardHandler>();
+    GameObject& box = container("DailyRewardBox");
+    GameObject& panel = dialog(box, "Daily Reward");
+    calendar->dailyRewardPanel = &panel;
+    GameObject& days = object("Days", &panel);
+    for (size_t i = 0; i < kCalendarCells.size(); ++i) {
+      const CalendarCell& c = kCalendarCells[i];
+      const int row = int(i) / kCalendarCellsPerRow, column = int(i) % kCalendarCellsPerRow;
+      GameObject& o = object("Day " + num(int(i) + 1), &days,
+                             kFirstCalendarCellAt + Vec3{kCalendarColumnStep * float(column),
+                                                         -kCalendarRowStep * float(row), 0});
+      auto* cell = o.addComponent<DailyReward>();
+      cell->rewardType = c.type;
+      cell->rewardValue = c.amount;
+      cell->rewardImage = o.addComponent<Image>(c.picture);
+      text(o, "Amount", num(c.amount));
+      GameObject& tick = object("Tick", &o, o.position());
+      cell->tick = tick.addComponent<Image>(kCalendarTick);
+      tick.setActive(false);
+      calendar->Dailyreward.emplace_back(cell);
+    }
+    GameObject& reward = object("Reward", &panel, kCalendarRewardAt);
+    calendar->claimRewardImage = reward.addComponent<Image>();
+    GameObject& spawn = object("Copies", &panel, kCalendarRewardAt);
+    calendar->spawningPosition = &spawn;
+    calendar->boostPosition = &object("Copies Target", &panel, kCalendarCopiesGoTo);
+    GameObject& claim = object("Claim", &panel, kCalendarClaimAt);
+    claim.addComponent<Image>("ClaimButton");
+    calendar->claimButton = claim.addComponent<platform::Button>();
+    calendar->claimSingleText = text(claim, "Amount");
+    RewardBrill* video = videoButton(
+        panel, "Claim Double", [calendar](RewardBrill& b) { b.dailyRewardHandler = calendar; });
+    video->gameObject()->setPosition(kCalendarDoubleAt);
+    calendar->claimdoubleBtn = video->gameObject()->getComponent<platform::Button>();
+    for (const char* name : {"Picture 1", "Picture 2"})
+      calendar->doubleREwardImage.emplace_back(image(*video->gameObject(), name));
+    calendar->claimDoubleText = text(*video->gameObject(), "Amount");
+  }
+
+  // The wheel stands on the screen beside the map; its prize dialog opens over everything.
+  void buildPrizeWheel() {
+    auto* wheel = object("SpinWheel", nullptr).addComponent<SpinWheel>();
+    wheel->ui = ui_;
+    wheel->prize_Sprites = kWheelPrizes;
+    wheel->timer = kWheelCooldownMinutes;
+    GameObject& stand = object("Prize Wheel", canvas_, kWheelAt);
+    stand.setLocalScale(0.0f);  // grows in when the map starts
+    GameObject& disc = object("Wheel", &stand, kWheelAt);
+    disc.addComponent<Image>("prizeWheel");
+    wheel->wheel = &disc;
+    platform::Ref<SpinWheel> w = wheel;
+    GameObject& spin = button(
+        stand, "Spin",
+        [w] {
+          if (SpinWheel* s = w.get()) s->spin();
+        },
+        kWheelSpinAt);
+    wheel->spinButton = spin.getComponent<platform::Button>();
+    wheel->textForMakerTimer = text(object("Timer", &stand, kWheelTimerAt), "Time");
+
+    GameObject& box = container("PrizeBox");
+    GameObject& prize = dialog(box, "Prize");
+    wheel->ClaimingPanel = &prize;
+    wheel->prizeImage = image(prize, "Picture");
+    button(prize, "Claim", [w] {
+      if (SpinWheel* s = w.get()) s->claimPrize();
+    });
   }
 
   // ------------------------------------------------------------------------------ tutorial
