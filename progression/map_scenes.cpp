@@ -1094,13 +1094,13 @@ class Builder {
     calendar->claimDoubleText = text(*video->gameObject(), "Amount");
   }
 
-  // The wheel stands on the screen beside the map; its prize dialog opens over everything.
+  // The wheel stands in the top bar, beneath every dialog; its prize dialog opens over them all.
   void buildPrizeWheel() {
     auto* wheel = object("SpinWheel", nullptr).addComponent<SpinWheel>();
     wheel->ui = ui_;
     wheel->prize_Sprites = kWheelPrizes;
     wheel->timer = kWheelCooldownMinutes;
-    GameObject& stand = object("Prize Wheel", canvas_, kWheelAt);
+    GameObject& stand = object("Prize Wheel", ui_->uiHut.get(), kWheelAt);
     stand.setLocalScale(0.0f);  // grows in when the map starts
     GameObject& disc = object("Wheel", &stand, kWheelAt);
     disc.addComponent<Image>("prizeWheel");
