@@ -275,9 +275,10 @@ const std::vector<std::string> kWheelPrizes = {
     "prizeExtraCustomers", "prizeAutoServe",   "prizeExtraTime", "prizeSecondChance",
     "prizeDoubleCoins",    "prizeInstantCook", "prizeNoBurn",    "prizeNoAngry"};
 constexpr int kWheelCooldownMinutes = 120;
-constexpr Vec3 kWheelAt = {-780, 200, 0};
-constexpr Vec3 kWheelSpinAt = {-780, 40, 0};
-constexpr Vec3 kWheelTimerAt = {-780, -20, 0};
+constexpr Vec3 kWheelButtonAt = {-780, 200, 0};  // the top bar's way to the wheel's dialog
+constexpr Vec3 kWheelTimerAt = {-780, 130, 0};   // the cooldown, under that button
+constexpr Vec3 kWheelAt = {0, 60, 0};            // in the dialog
+constexpr Vec3 kWheelSpinAt = {0, -330, 0};
 
 // ================================================================================================
 
@@ -1094,34 +1095,36 @@ class Builder {
     calendar->claimDoubleText = text(*video->gameObject(), "Amount");
   }
 
-  // The wheel stands in the top bar, beneath every dialog; its prize dialog opens over them all.
+  // The wheel turns in a dialog of its own, opened from the top bar; the top bar shows the
+  // cooldown.
   void buildPrizeWheel() {
     auto* wheel = object("SpinWheel", nullptr).addComponent<SpinWheel>();
     wheel->ui = ui_;
     wheel->prize_Sprites = kWheelPrizes;
     wheel->timer = kWheelCooldownMinutes;
-    GameObject& stand = object("Prize Wheel", ui_->uiHut.get(), kWheelAt);
+    GameObject& box = container("SpinWheelBox");
+    GameObject& panel = dialog(box, "Spin Wheel");
+    wheel->ClaimingPanel = &panel;
+    GameObject& stand = object("Stand", &panel, kWheelAt);
     stand.setLocalScale(0.0f);  // grows in when the map starts
     GameObject& disc = object("Wheel", &stand, kWheelAt);
     disc.addComponent<Image>("prizeWheel");
     wheel->wheel = &disc;
     platform::Ref<SpinWheel> w = wheel;
     GameObject& spin = button(
-        stand, "Spin",
+        panel, "Spin",
         [w] {
           if (SpinWheel* s = w.get()) s->spin();
         },
         kWheelSpinAt);
     wheel->spinButton = spin.getComponent<platform::Button>();
-    wheel->textForMakerTimer = text(object("Timer", &stand, kWheelTimerAt), "Time");
-
-    GameObject& box = container("PrizeBox");
-    GameObject& prize = dialog(box, "Prize");
-    wheel->ClaimingPanel = &prize;
-    wheel->prizeImage = image(prize, "Picture");
-    button(prize, "Claim", [w] {
-      if (SpinWheel* s = w.get()) s->claimPrize();
-    });
+    UpgradesAndLevelUI* ui = ui_;
+    platform::Ref<GameObject> dialogRef = &panel;
+    button(panel, "Close", [ui, dialogRef] { ui->clickOnCrossButtonOfDialogue(dialogRef); });
+    GameObject& open = button(
+        *ui_->uiHut, "Prize Wheel", [ui, dialogRef] { ui->showDialogue(dialogRef); },
+        kWheelButtonAt);
+    wheel->textForMakerTimer = text(object("Timer", &open, kWheelTimerAt), "Time");
   }
 
   // ------------------------------------------------------------------------------ tutorial

@@ -112,20 +112,17 @@ void SpinWheel::spin() {
   auto stopped = [self] {
     SpinWheel* w = self.get();
     if (!w) return;
-    if (platform::Image* picture = w->prizeImage.get();
-        picture && w->itemNumber >= 0 && size_t(w->itemNumber) < w->prize_Sprites.size())
-      picture->setSprite(w->prize_Sprites[size_t(w->itemNumber)]);
-    if (UpgradesAndLevelUI* screen = w->ui.get())
-      screen->showDialogue(w->ClaimingPanel);
-    else if (GameObject* panel = w->ClaimingPanel.get())
-      dialog_helpers::showWithContainer(panel);
+    w->AssignItemToUser();
+    w->startSpinWheelTimer();
+    w->spinning_ = false;
   };
   GameObject* w = wheel.get();
   if (!w) {
     stopped();
     return;
   }
-  // Whole turns, then the prize's own angle: it stops under the pointer at the top.
+  // Whole turns, then the prize's own angle: it stops under the pointer at the top. The turn goes
+  // on when the dialog is closed meanwhile, and pays where it stops.
   const float angle = -(360.0f * kSpinTurns + anglePerItem_ * float(itemNumber));
   w->setLocalRotationZ(0);
   engine()
@@ -133,13 +130,6 @@ void SpinWheel::spin() {
       .rotateZ(w, angle, kSpinSeconds)
       .setEase(platform::Ease::OutCubic)
       .onComplete(stopped);
-}
-
-void SpinWheel::claimPrize() {
-  if (!spinning_) return;
-  AssignItemToUser();
-  startSpinWheelTimer();
-  spinning_ = false;
 }
 
 void SpinWheel::AssignItemToUser() {

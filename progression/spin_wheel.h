@@ -3,9 +3,9 @@
 // wheel cools down for `timer` minutes before it spins again.
 //
 // The spin: a tap on the spin button while the wheel is ready draws `itemNumber` from the game's
-// random source and turns the wheel onto that prize; the prize dialog then shows its picture, and
-// its claim button grants it (AssignItemToUser) and starts the cooldown (startSpinWheelTimer) in
-// the same frame. A tap while the wheel turns, while the dialog is open or during the cooldown
+// random source and turns the wheel onto that prize; where it stops, the prize is granted
+// (AssignItemToUser, which also closes the wheel's dialog) and the cooldown starts
+// (startSpinWheelTimer), in the same frame. A tap while the wheel turns or during the cooldown
 // does nothing.
 //
 // Prizes by itemNumber (each adds to its stock):
@@ -61,8 +61,7 @@ class SpinWheel : public platform::Component {
   std::vector<std::string> prize_Sprites;  // by itemNumber; their count sets anglePerItem
   std::vector<int> rewards;                // not read by the game
   platform::Ref<platform::GameObject> wheel;
-  platform::Ref<platform::GameObject> ClaimingPanel;  // the prize dialog, under its backdrop
-  platform::Ref<platform::Image> prizeImage;          // the prize's picture in that dialog
+  platform::Ref<platform::GameObject> ClaimingPanel;  // the wheel's dialog, under its backdrop
   platform::Ref<platform::Button> spinButton;
   platform::Ref<platform::Text> textForMakerTimer;  // the cooldown display
   int priceOFSpinWheel = 0;                         // not read by the game
@@ -84,10 +83,8 @@ class SpinWheel : public platform::Component {
 
   // ---- Operations.
   // The spin button: only while ready, itemNumber from the random source, the wheel turns onto
-  // it and the prize dialog opens.
+  // it, then AssignItemToUser and startSpinWheelTimer.
   void spin();
-  // The prize dialog's claim: the prize of itemNumber, then the cooldown.
-  void claimPrize();
   // Grants the prize of itemNumber, refreshes the booster counts, turns the wheel back to zero
   // and shows it, lets the spin button take taps and closes the prize dialog.
   void AssignItemToUser();
@@ -117,5 +114,5 @@ class SpinWheel : public platform::Component {
 
   float anglePerItem_ = 0;
   platform::CoroutineHandle countdown_;
-  bool spinning_ = false;  // from the spin's tap until the prize is claimed
+  bool spinning_ = false;  // from the spin's tap until the wheel stops
 };

@@ -44,12 +44,8 @@ class Wheel : public ::testing::Test {
     wheel->wheel = &e.createObject("Wheel", &stand);
     wheel->spinButton = e.createObject("Spin", &stand).addComponent<platform::Button>();
     wheel->textForMakerTimer = e.createObject("Timer", &stand).addComponent<platform::Text>();
-    prizeBox = &e.createObject("PrizeBox");
-    GameObject& prize = e.createObject("Prize", prizeBox);
-    wheel->ClaimingPanel = &prize;
-    wheel->prizeImage = prize.addComponent<platform::Image>();
-    prize.setActive(false);
-    prizeBox->setActive(false);
+    prizeBox = &e.createObject("SpinWheelBox");
+    wheel->ClaimingPanel = &e.createObject("Spin Wheel", prizeBox);
   }
   void open(std::string_view scene = "Map") {
     engine.loadScene(std::string(scene));
@@ -58,14 +54,15 @@ class Wheel : public ::testing::Test {
   }
   std::string shown() const { return wheel->textForMakerTimer->text(); }
   bool timerShown() const { return wheel->textForMakerTimer->gameObject()->activeSelf(); }
-  // Spins and claims: the prize and the cooldown.
-  void spinAndClaim() {
+  // A spin to its end, from the open dialog.
+  void spinToTheEnd() {
     ASSERT_TRUE(wheel->ready());
     wheel->spin();
-    engine.advance(SpinWheel::kSpinSeconds + 0.1);
-    ASSERT_TRUE(wheel->ClaimingPanel->activeInHierarchy());
-    wheel->claimPrize();
-    engine.runFrame();
+    EXPECT_FALSE(wheel->spinButton->interactable());
+    engine.advance(SpinWheel::kSpinSeconds - 0.1);
+    EXPECT_TRUE(wheel->ClaimingPanel->activeInHierarchy()) << "still turning";
+    EXPECT_EQ(stored(C::isTimerRunningForSpinWheel), 0);
+    engine.advance(0.2);
   }
 };
 
@@ -92,21 +89,27 @@ TEST_F(Wheel, TheCountdownWalksDownToOneSecondAndIsReadyASecondLater) {
   EXPECT_FALSE(timerShown());
 }
 
-TEST_F(Wheel, ASpinGrantsItsPrizeAndCoolsDownAndATapMeanwhileDoesNothing) {
+TEST_F(Wheel, ASpinGrantsItsPrizeWhereItStopsAndCoolsDownAndATapMeanwhileDoesNothing) {
   open();
-  spinAndClaim();
+  const auto before = platform::prefs().snapshot();
+  spinToTheEnd();
   const int item = wheel->itemNumber;
   ASSERT_GE(item, 0);
   ASSERT_LT(item, 8);
-  EXPECT_FALSE(wheel->ClaimingPanel->activeInHierarchy());
+  EXPECT_NE(platform::prefs().snapshot(), before) << "prize " << item;
   EXPECT_EQ(wheel->wheel->localRotationZ(), 0);
   EXPECT_TRUE(wheel->spinButton->interactable());
   EXPECT_EQ(stored(C::isTimerRunningForSpinWheel), 1);
   EXPECT_EQ(shown(), "1h:30m:0");
+  engine.advance(1);  // the dialog's close
+  EXPECT_FALSE(wheel->ClaimingPanel->activeInHierarchy());
+
   EXPECT_FALSE(wheel->ready());
+  const auto cooling = platform::prefs().snapshot();
   wheel->spin();
   engine.advance(SpinWheel::kSpinSeconds + 0.1);
-  EXPECT_FALSE(wheel->ClaimingPanel->activeInHierarchy());
+  EXPECT_EQ(wheel->wheel->localRotationZ(), 0);
+  EXPECT_EQ(platform::prefs().snapshot(), cooling);
 }
 
 TEST_F(Wheel, EachPrizeNumberAddsToItsStock) {
