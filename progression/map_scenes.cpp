@@ -20,6 +20,7 @@
 #include "progression/boosts.h"
 #include "progression/boosts_manager.h"
 #include "progression/daily_achievement_screen.h"
+#include "progression/daily_reward_handler.h"
 #include "progression/diamond_boxes.h"
 #include "progression/download_btn_status.h"
 #include "progression/energy_handler.h"
@@ -32,6 +33,7 @@
 #include "progression/reward_brill.h"
 #include "progression/reward_screens.h"
 #include "progression/special_offer.h"
+#include "progression/spin_wheel.h"
 #include "progression/ticket_manager.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
@@ -274,6 +276,50 @@ constexpr Vec3 kDiamondDialogGemsAt = {0, 40, 0};
 constexpr SpecialOffer::BundleContents kSpecialBundle = {1, 1, 0, 1, 1, 1, 500, 150, 60};
 constexpr SpecialOffer::BundleContents kGoldenBundle = {8, 8, 10, 8, 8, 8, 9000, 500, 1200};
 constexpr double kBundleOfferAfter = 1;  // seconds after the map starts
+// ---- The daily reward calendar (level map only): its 14 day cells in day order, as (type,
+// amount, picture). Only "Candies" and "CupCake" cells pay, so every cell is one of those two.
+struct CalendarCell {
+  const char* type;
+  int amount;
+  const char* picture;
+};
+constexpr std::array<CalendarCell, 14> kCalendarCells = {{
+    {"Candies", 2, "dailyCandies"},
+    {"CupCake", 1, "dailyCupCake"},
+    {"Candies", 3, "dailyCandies"},
+    {"CupCake", 2, "dailyCupCake"},
+    {"Candies", 4, "dailyCandies"},
+    {"CupCake", 3, "dailyCupCake"},
+    {"Candies", 5, "dailyCandies"},
+    {"CupCake", 3, "dailyCupCake"},
+    {"Candies", 6, "dailyCandies"},
+    {"CupCake", 4, "dailyCupCake"},
+    {"Candies", 7, "dailyCandies"},
+    {"CupCake", 4, "dailyCupCake"},
+    {"Candies", 8, "dailyCandies"},
+    {"CupCake", 5, "dailyCupCake"},
+}};
+constexpr int kCalendarCellsPerRow = 7;
+constexpr Vec3 kFirstCalendarCellAt = {-600, 220, 0};  // from the panel's middle
+constexpr float kCalendarColumnStep = 200;
+constexpr float kCalendarRowStep = 180;
+constexpr const char* kCalendarTick = "dailyTick";
+constexpr Vec3 kCalendarRewardAt = {0, -110, 0};  // the big picture; the copies start there
+constexpr Vec3 kCalendarClaimAt = {-200, -330, 0};
+constexpr Vec3 kCalendarDoubleAt = {200, -330, 0};
+constexpr Vec3 kCalendarCopiesGoTo = kCupCakeCountAt;  // the top bar's cupcake count
+
+// ---- The prize wheel (level map only): its prize pictures by prize number (extra customers,
+// auto serve, extra time, second chance, double coins, instant cook, no burn, no angry) and the
+// cooldown after a spin.
+const std::vector<std::string> kWheelPrizes = {
+    "prizeExtraCustomers", "prizeAutoServe",   "prizeExtraTime", "prizeSecondChance",
+    "prizeDoubleCoins",    "prizeInstantCook", "prizeNoBurn",    "prizeNoAngry"};
+constexpr int kWheelCooldownMinutes = 120;
+constexpr Vec3 kWheelButtonAt = {-780, 200, 0};  // the top bar's way to the wheel's dialog
+constexpr Vec3 kWheelTimerAt = {-780, 130, 0};   // the cooldown, under that button
+constexpr Vec3 kWheelAt = {0, 60, 0};            // in the dialog
+constexpr Vec3 kWheelSpinAt = {0, -330, 0};
 
 // ================================================================================================
 
@@ -324,6 +370,8 @@ class Builder {
       buildCupCakeMaker();
       buildRestaurantSigns();
       buildGifts();
+      buildDailyReward();
+      buildPrizeWheel();
     }
     buildDiamondBoxes();
     if (!eventMap_) buildBundleOffer();
@@ -342,6 +390,7 @@ class Builder {
   GameObject* keyIcon_ = nullptr;
   GameObject* map_ = nullptr;
   SpecialOffer* bundleOffer_ = nullptr;
+  DailyRewardHandler* calendar_ = nullptr;
   GameObject* tutorialFrame_ = nullptr;
   std::vector<GameObject*> built_;  // every named object, for the tutorial list
 
@@ -1148,6 +1197,16 @@ class Builder {
     auto* popUps = object("MapStartPopUps", nullptr).addComponent<MapStartPopUps>();
     popUps->levelManager = hub_->levelManager;
     hub_->levelManager->keyLevelGate = popUps;
+    // The calendar offers itself in the map's first frame; its turn lasts while its panel is up,
+    // and its close asks for the key level again.
+    if (DailyRewardHandler* calendar = calendar_) {
+      platform::Ref<DailyRewardHandler> c = calendar;
+      popUps->add({"daily reward calendar", 0, [c] { return c && c->canClaim; }, [] {},
+                   [c] {
+                     const DailyRewardHandler* h = c.get();
+                     return h && h->dailyRewardPanel && h->dailyRewardPanel->activeInHierarchy();
+                   }});
+    }
     if (SpecialOffer* offer = bundleOffer_) {
       offer->tutorialObject = tutorialFrame_;
       platform::Ref<SpecialOffer> o = offer;
@@ -1160,6 +1219,83 @@ class Builder {
                      return s && s->halloweenOffer && s->halloweenOffer->activeInHierarchy();
                    }});
     }
+  }
+
+  // ------------------------------------------------------------------------------ calendar, wheel
+
+  // The calendar's panel under a backdrop of its own; the handler offers it in the map's first
+  // frame (DailyRewardHandler::TimerUpdate).
+  void buildDailyReward() {
+    auto* calendar = object("DailyRewardHandler", nullptr).addComponent<DailyRewardHandler>();
+    calendar_ = calendar;
+    GameObject& box = container("DailyRewardBox");
+    GameObject& panel = dialog(box, "Daily Reward");
+    calendar->dailyRewardPanel = &panel;
+    GameObject& days = object("Days", &panel);
+    for (size_t i = 0; i < kCalendarCells.size(); ++i) {
+      const CalendarCell& c = kCalendarCells[i];
+      const int row = int(i) / kCalendarCellsPerRow, column = int(i) % kCalendarCellsPerRow;
+      GameObject& o = object("Day " + num(int(i) + 1), &days,
+                             kFirstCalendarCellAt + Vec3{kCalendarColumnStep * float(column),
+                                                         -kCalendarRowStep * float(row), 0});
+      auto* cell = o.addComponent<DailyReward>();
+      cell->rewardType = c.type;
+      cell->rewardValue = c.amount;
+      cell->rewardImage = o.addComponent<Image>(c.picture);
+      text(o, "Amount", num(c.amount));
+      GameObject& tick = object("Tick", &o, o.position());
+      cell->tick = tick.addComponent<Image>(kCalendarTick);
+      tick.setActive(false);
+      calendar->Dailyreward.emplace_back(cell);
+    }
+    GameObject& reward = object("Reward", &panel, kCalendarRewardAt);
+    calendar->claimRewardImage = reward.addComponent<Image>();
+    GameObject& spawn = object("Copies", &panel, kCalendarRewardAt);
+    calendar->spawningPosition = &spawn;
+    calendar->boostPosition = &object("Copies Target", &panel, kCalendarCopiesGoTo);
+    GameObject& claim = object("Claim", &panel, kCalendarClaimAt);
+    claim.addComponent<Image>("ClaimButton");
+    calendar->claimButton = claim.addComponent<platform::Button>();
+    calendar->claimSingleText = text(claim, "Amount");
+    RewardBrill* video = videoButton(
+        panel, "Claim Double", [calendar](RewardBrill& b) { b.dailyRewardHandler = calendar; });
+    video->gameObject()->setPosition(kCalendarDoubleAt);
+    calendar->claimdoubleBtn = video->gameObject()->getComponent<platform::Button>();
+    for (const char* name : {"Picture 1", "Picture 2"})
+      calendar->doubleREwardImage.emplace_back(image(*video->gameObject(), name));
+    calendar->claimDoubleText = text(*video->gameObject(), "Amount");
+  }
+
+  // The wheel turns in a dialog of its own, opened from the top bar; the top bar shows the
+  // cooldown.
+  void buildPrizeWheel() {
+    auto* wheel = object("SpinWheel", nullptr).addComponent<SpinWheel>();
+    wheel->ui = ui_;
+    wheel->prize_Sprites = kWheelPrizes;
+    wheel->timer = kWheelCooldownMinutes;
+    GameObject& box = container("SpinWheelBox");
+    GameObject& panel = dialog(box, "Spin Wheel");
+    wheel->ClaimingPanel = &panel;
+    GameObject& stand = object("Stand", &panel, kWheelAt);
+    stand.setLocalScale(0.0f);  // grows in when the map starts
+    GameObject& disc = object("Wheel", &stand, kWheelAt);
+    disc.addComponent<Image>("prizeWheel");
+    wheel->wheel = &disc;
+    platform::Ref<SpinWheel> w = wheel;
+    GameObject& spin = button(
+        panel, "Spin",
+        [w] {
+          if (SpinWheel* s = w.get()) s->spin();
+        },
+        kWheelSpinAt);
+    wheel->spinButton = spin.getComponent<platform::Button>();
+    UpgradesAndLevelUI* ui = ui_;
+    platform::Ref<GameObject> dialogRef = &panel;
+    button(panel, "Close", [ui, dialogRef] { ui->clickOnCrossButtonOfDialogue(dialogRef); });
+    GameObject& open = button(
+        *ui_->uiHut, "Prize Wheel", [ui, dialogRef] { ui->showDialogue(dialogRef); },
+        kWheelButtonAt);
+    wheel->textForMakerTimer = text(object("Timer", &open, kWheelTimerAt), "Time");
   }
 
   // ------------------------------------------------------------------------------ tutorial

@@ -30,6 +30,7 @@
 
 #include "data/game_constants.h"
 #include "platform/prefs.h"
+#include "progression/daily_reward_handler.h"
 #include "progression/upgrades_and_level_ui.h"
 #include "shell/addressable_manager.h"
 #include "tests/kitchen/restaurant_scene_fixture.h"
@@ -364,6 +365,8 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       // On the map first, as a player goes from job to job: the shop's wanted upgrades, when
       // the coins allow. The job starts from the save the shopping leaves.
       {
+        // A last claim ahead of any clock keeps the daily calendar from covering the shop.
+        store.setString(daily_calendar::kLastClaimDateKey, "9999-12-31");
         GameLaunch map(store);
         ASSERT_EQ(map.startError(), "") << jobName(level, job);
         for (const std::string& offer : autoplay::shopOnMap(map, *guide, level))

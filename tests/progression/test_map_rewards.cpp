@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "progression/daily_reward_handler.h"
 #include "progression/diamond_boxes.h"
 #include "progression/map_scenes.h"
 #include "progression/reward_brill.h"
@@ -41,6 +42,10 @@ class MapRewards : public ::testing::Test {
     engine.registerScene(std::string(kEventMapSceneName), buildEventMapScene);
     C::isPromoShown = false;
     engine.runFrame();
+    // Today's calendar reward is claimed: its panel would open first and cover the map.
+    platform::prefs().setString(
+        daily_calendar::kLastClaimDateKey,
+        daily_calendar::dateText(daily_calendar::dayNumber(platform::localClock().now())));
   }
   void TearDown() override {
     C::isPromoShown = false;

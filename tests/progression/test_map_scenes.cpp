@@ -22,6 +22,7 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "progression/daily_reward_handler.h"
 #include "progression/energy_handler.h"
 #include "progression/gift.h"
 #include "progression/level_and_upgrade_manager.h"
@@ -100,6 +101,10 @@ class MapScenes : public ::testing::Test {
                          [this](Engine&) { loadingTargets.push_back(C::sceneName); });
     engine.registerScene("Main Menu", [](Engine&) {});
     engine.runFrame();  // the economy reads the level data
+    // Today's calendar reward is claimed: its panel would cover the map these tests tap on.
+    platform::prefs().setString(daily_calendar::kLastClaimDateKey,
+                                daily_calendar::dateText(
+                                    daily_calendar::dayNumber(platform::localClock().now())));
   }
   void TearDown() override {
     levelMapOfferSets().clear();
