@@ -102,9 +102,9 @@ class MapScenes : public ::testing::Test {
     engine.registerScene("Main Menu", [](Engine&) {});
     engine.runFrame();  // the economy reads the level data
     // Today's calendar reward is claimed: its panel would cover the map these tests tap on.
-    platform::prefs().setString(daily_calendar::kLastClaimDateKey,
-                                daily_calendar::dateText(
-                                    daily_calendar::dayNumber(platform::localClock().now())));
+    platform::prefs().setString(
+        daily_calendar::kLastClaimDateKey,
+        daily_calendar::dateText(daily_calendar::dayNumber(platform::localClock().now())));
   }
   void TearDown() override {
     levelMapOfferSets().clear();
