@@ -394,6 +394,7 @@ void TicketManager::awake() {
       if (anim->parent()) anim->parent()->setActive(true);
       show(giftBox, true);
       anim->setActive(true);
+      if (auto* clip = anim->getComponent<platform::SpriteAnimator>()) clip->play();
     }
   });
   registerMethod("giftItemsOut", [this] {
