@@ -41,7 +41,7 @@ class TicketPass : public ::testing::Test {
     engine.registerScene("Map", [this](Engine& e) {
       GameObject& canvas = e.createObject("Canvas");
       GameObject& hut = e.createObject("Hut", &canvas);
-      pass = buildMapTicketPass(e, canvas, hut).manager;
+      buildMapTicketPass(e, canvas, hut);
     });
     engine.registerScene("Level", [this](Engine& e) {
       GameObject& screen = e.createObject("ResultCanvas");
@@ -57,6 +57,8 @@ class TicketPass : public ::testing::Test {
     engine.loadScene(scene);
     engine.flushSceneChange();
     engine.runFrames(1);
+    pass = TicketManager::instance.get();  // the new scene's
+    ASSERT_NE(pass, nullptr);
   }
   GameObject* at(const std::string& path) { return engine.findAny(path); }
   std::string cellPath(int n) {
