@@ -285,6 +285,7 @@ void ClaimRewardAnim::startAnim() {
   if (GameObject* panel = dialoguePanel.get()) dialog_helpers::showWithContainer(panel);
   gameObject()->setActive(true);
   animDone = false;
+  landed = false;
   if (giftAnim)
     popIn();
   else
@@ -350,6 +351,7 @@ void ClaimRewardAnim::CallforMove() {
 }
 
 void ClaimRewardAnim::Endpos() {
+  landed = true;
   if (Image* item = claimItem.get()) item->setColor(platform::Color::white().withAlpha(0));
   play(onHidePart);
   invoke("closeDialog", 0.6);
@@ -558,14 +560,26 @@ void TicketManager::hideForClaim() {
   }
 }
 
+bool TicketManager::anyRewardStillToLand() const {
+  auto waiting = [](const Ref<ClaimRewardAnim>& a) {
+    const ClaimRewardAnim* anim = a.get();
+    return anim && anim->gameObject()->activeSelf() && !anim->landed;
+  };
+  return std::any_of(claimAnim.begin(), claimAnim.end(), waiting) || waiting(claimAnimSingle);
+}
+
 void TicketManager::closeClaim() {
+  // The overlay holds every shown reward: it stays until the last one has landed.
+  if (anyRewardStillToLand()) return;
+  // It goes in both faces: left up in a level it would cover the buttons of the level-complete
+  // dialog that comes back.
+  show(dialoguePanel, false);
   if (intable) {
     show(uiTarget, false);
     show(shopIcon, false);
     show(confetti, true);
     show(level_CompleteDialogue, true);
   } else {
-    show(dialoguePanel, false);
     CheckNotification();
   }
 }

@@ -132,6 +132,7 @@ class ClaimRewardAnim : public platform::Component {
   RewardType reward = RewardType::ExtraCust;
   bool animDone = false;
   bool giftAnim = false;  // pops in at once; once set it stays
+  bool landed = true;     // no flight of this picture is waiting or under way
   platform::Vec3 startPos;
 
   void awake() override;
@@ -256,6 +257,8 @@ class TicketManager : public platform::Component,
   void closeClaim();
   // The end of a claim flight on the map: the paid gifts whose opening has not been shown.
   void openPaidGifts();
+  // A shown reward has not landed yet: the claim's screen stays until the last one lands.
+  bool anyRewardStillToLand() const;
   // Scroll targets: the first visit sweeps the whole list; later ones go to
   // ((balance - 300) div 100) / 100, never above the top.
   static float scrollTarget(int balance);

@@ -173,6 +173,27 @@ TEST_F(TicketPass, AClaimPaysOnceAndIsRemembered) {
   EXPECT_FALSE(cell(1, false).claimBtn->activeSelf());
 }
 
+TEST_F(TicketPass, AGoldenCellPaysEveryAmountAndItsScreenWaitsForTheLastLanding) {
+  store(C::No_Of_Tickets, 300);
+  open("Map");
+  const int gems = stored(C::totalGems), cupcakes = stored(C::totalCupCakes);
+  cell(3, true).Claim();  // 10 gems, 3 cupcakes, 3 candies
+  EXPECT_EQ(stored(C::totalGems), gems + 10);
+  EXPECT_EQ(stored(C::totalCupCakes), cupcakes + 3);
+  engine.advance(1.2);
+  auto reward = [&](int i) {
+    return at("Canvas/RewardFlight/Reward " + std::to_string(i))->getComponent<ClaimRewardAnim>();
+  };
+  reward(1)->OnClickAnim();
+  engine.advance(3);  // the first has landed; the other two still wait for their taps
+  EXPECT_TRUE(at("Canvas/RewardFlight")->activeSelf());
+  EXPECT_TRUE(reward(2)->gameObject()->activeInHierarchy());
+  reward(2)->OnClickAnim();
+  reward(3)->OnClickAnim();
+  engine.advance(3);
+  EXPECT_FALSE(at("Canvas/RewardFlight")->activeSelf());
+}
+
 TEST_F(TicketPass, AnUnreachedOrEmptyCellIsRefusedBeforeTheScreenChanges) {
   store(C::No_Of_Tickets, 150);
   open("Map");
@@ -281,6 +302,7 @@ TEST_F(TicketPass, TheLevelCopiesTheMapsNextCellAndCountsItsTickets) {
   EXPECT_FALSE(levelComplete->activeSelf());
   landRewards();
   EXPECT_TRUE(levelComplete->activeSelf());
+  EXPECT_FALSE(at("ResultCanvas/RewardFlight")->activeSelf());  // its buttons take taps again
 
   pass->MinusCollectedTicketsFromTotal();  // giving up takes this level's tickets back
   EXPECT_EQ(stored(C::No_Of_Tickets), 280);
