@@ -333,3 +333,16 @@ TEST_F(TicketPass, WhileThePassIsOffNothingShowsOrCounts) {
   pass->addTickets();
   EXPECT_EQ(stored(C::No_Of_Tickets), 100);
 }
+
+TEST_F(TicketPass, AGiftTappedOnTheBarShowsWhatItHolds) {
+  open("Map");
+  GameObject* gift = at("Canvas/TicketPassBox/TicketPass/GiftBar/Gift 2/Gift");
+  pass->PopUpDialogue(*gift);
+  GameObject* popup = at("Canvas/TicketPassBox/TicketPass/Popup");
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(popup->position().y, gift->position().y + 1);
+  EXPECT_TRUE(at("Canvas/TicketPassBox/TicketPass/Popup/Items")->activeSelf());
+  EXPECT_FALSE(at("Canvas/TicketPassBox/TicketPass/Popup/Text")->activeSelf());
+  pass->PopupClose();
+  EXPECT_FALSE(popup->activeSelf());
+}
