@@ -106,44 +106,49 @@ void RewardAssigner::thingsDoneInMap(int balance) {
 }
 
 void RewardAssigner::thingsdoneintable() {
-  const C::TicketCell& next = isGolden() ? C::currentGoldenReward : C::currentFreeReward;
-  const auto& names = isGolden() ? C::currentGoldenRewardImageName : C::currentFreeRewardImageName;
-  const TicketManager* pass = manager.get();
-  static const std::vector<std::string> kNone;
-  const std::vector<std::string>& pictures = pass ? pass->rewardImages : kNone;
+  const bool golden = isGolden();
+  const C::TicketCell& next = golden ? C::currentGoldenReward : C::currentFreeReward;
+  const auto& names = golden ? C::currentGoldenRewardImageName : C::currentFreeRewardImageName;
   rewardsNo = next.rewardsNo;
   quantityValue.clear();
   rewardType.clear();
-  const size_t copied = isGolden()
-                            ? std::min(next.amounts.size(), next.kinds.size())
-                            : std::min<size_t>(1, std::min(next.amounts.size(), next.kinds.size()));
-  for (size_t i = 0; i < copied && i < 3; ++i) {
+  const size_t copied = std::min({next.amounts.size(), next.kinds.size(), golden ? 3 : size_t(1)});
+  for (size_t i = 0; i < copied; ++i) {
     quantityValue.push_back(next.amounts[i]);
     rewardType.push_back(rewardTypeFromNumber(next.kinds[i]).value_or(RewardType::ExtraCustomerRv));
   }
-  if (!isGolden()) {
-    if (!rewardIcon.empty()) assignRewardImageInTable(rewardIcon[0].get(), pictures, names[0]);
+  if (!golden) {
+    if (!rewardIcon.empty()) showStoredPicture(rewardIcon[0].get(), names[0]);
   } else if (quantityValue.size() == 1) {
-    show(singLeRewardIcon, true);
-    show(multipleRewardIcon, false);
-    assignRewardImageInTable(s_RewardIcon.get(), pictures, names[0]);
-    setText(S_QuantityTxt, amountText(quantityValue[0], rewardType[0]));
-    if (Image* single = s_RewardIcon.get();
-        single && !single->sprite().empty() && !rewardIcon.empty())
-      if (Image* first = rewardIcon[0].get()) {
-        first->setSprite(single->sprite());
-        first->gameObject()->setLocalScale(0.8f);
-        first->setNativeSize();
-      }
+    showSingleLook(names[0]);
   } else if (quantityValue.size() > 1) {
     show(singLeRewardIcon, false);
     show(multipleRewardIcon, true);
     if (quantityValue.size() == 2 && rewardIcon.size() > 2)
       if (Image* third = rewardIcon[2].get()) third->gameObject()->setActive(false);
     for (size_t i = 0; i < quantityValue.size() && i < rewardIcon.size(); ++i)
-      assignRewardImageInTable(rewardIcon[i].get(), pictures, names[i]);
+      showStoredPicture(rewardIcon[i].get(), names[i]);
   }
   commonTexts();
+}
+
+void RewardAssigner::showStoredPicture(Image* picture, const std::string& name) const {
+  if (const TicketManager* pass = manager.get())
+    assignRewardImageInTable(picture, pass->rewardImages, name);
+}
+
+void RewardAssigner::showSingleLook(const std::string& name) {
+  show(singLeRewardIcon, true);
+  show(multipleRewardIcon, false);
+  showStoredPicture(s_RewardIcon.get(), name);
+  setText(S_QuantityTxt, amountText(quantityValue[0], rewardType[0]));
+  // The flight takes its picture from the first reward picture.
+  const Image* single = s_RewardIcon.get();
+  Image* first = rewardIcon.empty() ? nullptr : rewardIcon[0].get();
+  if (!single || single->sprite().empty() || !first) return;
+  first->setSprite(single->sprite());
+  first->gameObject()->setLocalScale(0.8f);
+  first->setNativeSize();
 }
 
 void RewardAssigner::commonTexts() {
@@ -183,9 +188,7 @@ void RewardAssigner::Claim() {
   bool anyFlies = false;
   for (size_t i = 0; i < count; ++i) {
     pass->AssigningValueToReward(quantityValue[i], rewardType[i]);
-    ClaimRewardAnim* anim = count == 1                   ? pass->claimAnimSingle.get()
-                            : i < pass->claimAnim.size() ? pass->claimAnim[i].get()
-                                                         : nullptr;
+    ClaimRewardAnim* anim = pass->claimAnimFor(i, count);
     int curve = 0, point = 0;
     if (!anim || !ClaimRewardAnim::flightOf(rewardType[i], pass->intable, curve, point)) continue;
     if (Image* item = anim->claimItem.get())
@@ -558,6 +561,11 @@ void TicketManager::hideForClaim() {
   } else if (GameObject* panel = ticketPanelInMap.get()) {
     dialog_helpers::hideWithContainer(panel);
   }
+}
+
+ClaimRewardAnim* TicketManager::claimAnimFor(size_t i, size_t count) const {
+  if (count == 1) return claimAnimSingle.get();
+  return i < claimAnim.size() ? claimAnim[i].get() : nullptr;
 }
 
 bool TicketManager::anyRewardStillToLand() const {

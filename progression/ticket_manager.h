@@ -82,6 +82,12 @@ class RewardAssigner : public platform::Component {
   size_t rewardCount() const;
 
   std::string_view typeName() const override { return "RewardAssigner"; }
+
+ private:
+  // The picture of that name from the pass's pictures (none: the picture stays as it is).
+  void showStoredPicture(platform::Image* picture, const std::string& name) const;
+  // The level's golden cell with one reward: its single picture and amount.
+  void showSingleLook(const std::string& name);
 };
 
 // The progress segment of one cell: fills from (n - 1) * 100 tickets and is full at n * 100.
@@ -257,6 +263,8 @@ class TicketManager : public platform::Component,
   void closeClaim();
   // The end of a claim flight on the map: the paid gifts whose opening has not been shown.
   void openPaidGifts();
+  // The picture a claim of `count` rewards flies for reward i.
+  ClaimRewardAnim* claimAnimFor(size_t i, size_t count) const;
   // A shown reward has not landed yet: the claim's screen stays until the last one lands.
   bool anyRewardStillToLand() const;
   // Scroll targets: the first visit sweeps the whole list; later ones go to
