@@ -346,3 +346,33 @@ TEST_F(TicketPass, AGiftTappedOnTheBarShowsWhatItHolds) {
   pass->PopupClose();
   EXPECT_FALSE(popup->activeSelf());
 }
+
+TEST(TicketPassFlights, EachKindFliesToItsCounterOnEachFace) {
+  struct Case {
+    RewardType kind;
+    int mapCurve, mapPoint, levelCurve, levelPoint;  // -1: does not fly
+  };
+  const Case cases[] = {
+      {RewardType::Autoserve, 0, 3, 0, 3},
+      {RewardType::InstanCook, 0, 3, 0, 3},
+      {RewardType::CupCake, 0, 3, 1, 4},
+      {RewardType::Candies, 0, 3, 1, 5},
+      {RewardType::Coins, 1, 1, 1, 1},
+      {RewardType::Gems, 1, 0, 1, 0},
+      {RewardType::life, 1, 2, 0, 3},
+      {RewardType::ExtraCust, 0, 3, 0, 3},
+      {RewardType::SecondChanceRv, -1, -1, -1, -1},
+      {RewardType::DoubleEarningRv, -1, -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(rewardTypeName(c.kind)));
+    for (bool inLevel : {false, true}) {
+      int curve = -1, point = -1;
+      const bool flies = ClaimRewardAnim::flightOf(c.kind, inLevel, curve, point);
+      EXPECT_EQ(flies, c.mapCurve >= 0);
+      if (!flies) continue;
+      EXPECT_EQ(curve, inLevel ? c.levelCurve : c.mapCurve);
+      EXPECT_EQ(point, inLevel ? c.levelPoint : c.mapPoint);
+    }
+  }
+}
