@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_scenes.h"
+#include "data/game_constants.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/driver.h"
@@ -149,6 +150,7 @@ int run(int argc, char** argv) {
   if (opt.clock) platform::localClock().set(*platform::LocalDateTime::parseRoundTrip(*opt.clock));
   platform::device().locale = opt.locale ? *opt.locale : platform::environmentLocale();
   platform::device().debugBuild = opt.debugBuild;
+  GameConstants::isEventActivated = opt.ticketPass;
 
   platform::OpenedStore opened = platform::openStoreFile(saveDir / platform::kStoreFileName);
   if (!opened.message.empty()) std::cerr << "brazzo: " << opened.message << '\n';

@@ -15,8 +15,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class RewardAssigner;
+// A ticket-pass cell as values: what a level copies of the map's next cell to reach.
+struct TicketPassCell {
+  int rewardsNo = 0;         // 0: no map visit has set it yet
+  std::vector<int> amounts;  // one to three
+  std::vector<int> kinds;    // RewardType numbers, one per amount
+};
 
 struct GameConstants {
   // ---------------------------------------------------------------------------------------------
@@ -989,9 +995,11 @@ struct GameConstants {
   static inline int lifeFromGamePlay = 0;
   static inline bool EnableRedDotOnce = true;
   static inline bool EnableRedDotWhenAchNotCollect = false;
-  // The ticket-pass cells next to reach on each track, and their picture names.
-  static inline RewardAssigner* currentFreeReward = nullptr;
-  static inline RewardAssigner* currentGoldenReward = nullptr;
+  // The ticket-pass cells next to reach on each track, and their picture names. Copies, not the
+  // map's objects: the level that reads them runs after the map scene is gone.
+  using TicketCell = TicketPassCell;
+  static inline TicketCell currentFreeReward{};
+  static inline TicketCell currentGoldenReward{};
   static inline std::array<std::string, 3> currentFreeRewardImageName{};
   static inline std::array<std::string, 3> currentGoldenRewardImageName{};
   // True while a reached ticket cell waits to be claimed.

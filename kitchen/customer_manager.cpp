@@ -100,6 +100,17 @@ void CustomerManager::sendCustomerWithOrder(const std::vector<std::string>& orde
 
 // ---------------------------------------------------------------- serving
 
+namespace {
+
+// The event's ticket shows on the item: serving it sends the ticket to the counter.
+bool carriesShownTicket(const OrderServingScript& item) {
+  if (!item.hasTicket || !GameConstants::isEventActivated) return false;
+  const platform::Image* ticket = item.eventTicket.get();
+  return ticket && ticket->enabled() && ticket->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
 void CustomerManager::clickedOnItem(Ref<OrderServingScript> clickedItem) {
   isTable2JuiceServed = false;
   OrderServingScript* item = clickedItem.get();
@@ -113,6 +124,7 @@ void CustomerManager::clickedOnItem(Ref<OrderServingScript> clickedItem) {
       if (c->orderId[j] != item->idOfProduct) continue;
       sound().itemThrowSound(1);
       item->isSentToCustomer = true;
+      if (carriesShownTicket(*item)) item->MoveTicketAnim();
       c->orderId[j] = std::string(Customer::kOrderServed);
       item->resetProductID();
       serveItem(ref, int(j), clickedItem);

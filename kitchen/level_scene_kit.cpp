@@ -416,6 +416,28 @@ void LevelSceneKit::buildResult() {
   result->Round = image(screen, "Round");
   result->Chracter = image(screen, "Character");
   platform::placeSpots(screen, kResultSpots);
+  if (const auto& addPass = services::ticketPanelBuilder())
+    addPass({&screen,
+             result->levelCompleteDialogue.get(),
+             {ui_->warningDialogue.get(), ui_->secondChanceDialogue.get()}});
+}
+
+void LevelSceneKit::carryTicket(OrderServingScript& plate) {
+  const LevelSceneValues::Ticket& v = values_.ticket;
+  GameObject* on = plate.gameObject();
+  GameObject& ticket = object("Ticket", on, on->position() + v.offset);
+  plate.eventTicket = ticket.addComponent<Image>();
+  plate.hasTicket = true;
+  auto* flight = ticket.addComponent<CurveMover>();
+  GameObject* counter = named("TicketCounter");
+  if (!counter) {
+    counter = &object("TicketCounter", canvas_, v.counterAt);
+    object("Pull", counter, v.counterAt + v.curvePull);
+  }
+  flight->endPos = counter;
+  flight->splinePath = counter->firstChild();
+  flight->moveTime = v.flightSeconds;
+  ticket.setActive(false);
 }
 
 void LevelSceneKit::buildRescueItems() {

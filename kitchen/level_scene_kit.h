@@ -39,6 +39,14 @@
 struct LevelSceneValues {
   platform::Vec3 binAt = {860, -420, 0};
 
+  // A plate's event ticket: where it sits on the plate and where it flies when served.
+  struct Ticket {
+    platform::Vec3 offset = {60, 50, 0};
+    platform::Vec3 counterAt = {-860, 470, 0};
+    platform::Vec3 curvePull = {-300, 200, 0};  // the flight's bend, from the counter
+    float flightSeconds = 1;
+  } ticket{};
+
   // Customers walk from the waiting point to one of the places and out at the exit.
   struct Counter {
     int customerFigures = 10;
@@ -183,6 +191,9 @@ class LevelSceneKit {
   void buildInterface();
   void buildResult();
   void buildRescueItems();
+  // Makes `plate` one that carries the event's ticket: a hidden "Ticket" picture on it that flies
+  // to the top of the screen when the plate is served while the ticket pass runs.
+  void carryTicket(OrderServingScript& plate);
   // The tutorial object of the restaurant's class, last: it finds its objects by name.
   template <class T>
   T* buildTutorial() {

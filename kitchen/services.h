@@ -151,6 +151,11 @@ class TicketManager : public Service<TicketManager> {
   // Field ticketSprite: the ticket picture the event's plates show. Stand-in (and an
   // implementation that does not override it): "".
   virtual std::string getTicketSprite() const { return {}; }
+  // A served plate's ticket reached the counter: one more ticket. Stand-in (and an
+  // implementation that does not override it): ignored.
+  virtual void addTickets() {}
+  // The player gave the level up: the tickets of this level are taken back. Stand-in: ignored.
+  virtual void MinusCollectedTicketsFromTotal() {}
   static TicketManager& none();
 };
 
@@ -319,6 +324,11 @@ class AddressableManager : public Service<AddressableManager> {
   virtual bool getDownloadFromAsset_Btn() const { return false; }
   virtual void setDownloadFromAsset_Btn(bool /*fromDownloadButton*/) {}
   virtual void setDownLoadBtnRef(platform::Ref<platform::GameObject> /*button*/) {}
+  // The event pictures: the ticket bar's missing means the event's pictures never arrived (the
+  // ticket pass then switches itself off); the ticket the event's plates show. Stand-in (and an
+  // implementation that does not override them): nothing missing / "".
+  virtual bool isTicketBarSpriteMissing() const { return false; }
+  virtual std::string mainTicketSprite() const { return {}; }
   static AddressableManager& none();
 };
 
@@ -368,6 +378,19 @@ inline DebugPanelBuilder& debugPanelBuilder() {
 // Adds the returning-player download prompt under the map's canvas when it is due. Unset: none.
 inline DebugPanelBuilder& downloadPromptBuilder() {
   static DebugPanelBuilder builder;
+  return builder;
+}
+
+// Adds the ticket pass's level panel to a restaurant scene (the progression layer's): its panel on
+// the level-complete dialog, its lines on the give-up dialogs. Unset: the scene has no pass.
+struct TicketPanelTargets {
+  platform::GameObject* resultScreen = nullptr;  // the level result's canvas
+  platform::GameObject* levelCompleteDialog = nullptr;
+  std::vector<platform::GameObject*> giveUpDialogs;  // the dialogs whose "no" gives the level up
+};
+using TicketPanelBuilder = std::function<void(const TicketPanelTargets& targets)>;
+inline TicketPanelBuilder& ticketPanelBuilder() {
+  static TicketPanelBuilder builder;
   return builder;
 }
 

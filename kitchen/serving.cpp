@@ -235,8 +235,20 @@ void Plate::serveReadyItems() {
   serveAutoITem();
 }
 
+void OrderServingScript::showEventTicket() {
+  if (!hasTicket || !GameConstants::isEventActivated) return;
+  platform::Image* ticket = eventTicket.get();
+  if (!ticket) return;
+  if (const std::string sprite = services::TicketManager::get().getTicketSprite(); !sprite.empty())
+    ticket->setSprite(sprite);
+  ticket->setEnabled(true);
+  ticket->gameObject()->setActive(true);
+}
+
 void Plate::PlayParticle() {
-  services::TicketManager::get().PlayDesTicketParticle();
+  services::TicketManager& pass = services::TicketManager::get();
+  pass.PlayDesTicketParticle();
+  pass.addTickets();
 }
 
 void Plate::MoveTicketAnim() {

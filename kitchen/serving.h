@@ -64,6 +64,8 @@ class OrderServingScript : public KitchenPiece {
   virtual void serveOrder() {}  // restaurants: hand the item to its manager for serving
   virtual void increaseDoubleTapCounter() {}  // restaurants: the double tap
   virtual void MoveTicketAnim() {}
+  // A plate carrying a ticket shows the ticket pass's ticket picture while the pass runs.
+  void showEventTicket();
 
   // The double-tap window: 0.5 s of game time, then doubleTap = 0.
   void startDoubleTapCoroutine();
@@ -103,7 +105,7 @@ class Plate : public OrderServingScript, public platform::DescribesOnScreen {
   // ---- Overrides.
   void onServingAction() override;  // doFreePlates
   void autoServePowerUpisActive() override;
-  void MoveTicketAnim() override;  // the ticket's flight; nothing in the kitchen calls it
+  void MoveTicketAnim() override;  // the ticket's flight to the counter, as the plate is served
 
   // ---- Virtual operations.
   virtual void upgradeItems() {}  // restaurant plates: unlock by bought count, id, level gate
@@ -129,7 +131,7 @@ class Plate : public OrderServingScript, public platform::DescribesOnScreen {
   virtual platform::Routine servePlateAuto();
 
   void serveReadyItems();  // serveAutoITem
-  void PlayParticle();     // the ticket pass's ticket-arrival particles
+  void PlayParticle();     // the ticket has arrived: the pass's particles and one more ticket
 
   // What the text screen shows of it.
   bool describeOnScreen(platform::ScreenFacts& out) const override;

@@ -415,6 +415,7 @@ void UiMAnager::clickOnNoButtonOfWarningDialogues(Ref<GameObject> warningDialogu
   if ((isWarning || !isSecondChance) && isWarningDialogueClicked) return;
   if ((isSecondChance || !isWarning) && isSecondChanceDialogueClicked) return;
   isNoButtonClicked = true;
+  services::TicketManager::get().MinusCollectedTicketsFromTotal();
 
   engine().setTimeScale(1);
   sound().buttonSound(1);

@@ -135,7 +135,7 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
       {"--verbose", false},    {"--text", false},          {"--debug-build", false},
       {"--save-dir", true},    {"--data-dir", true},       {"--seed", true},
       {"--clock", true},       {"--script", true},         {"--play", true},
-      {"--locale", true},      {"--burger-kitchen", true},
+      {"--locale", true},      {"--burger-kitchen", true}, {"--ticket-pass", true},
   };
   ParsedOptions r;
   const CommandLine line = parseCommandLine(args, kSpecs);
@@ -211,6 +211,12 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
         return r;
       }
       o.burgerKitchen = v;
+    } else if (name == "--ticket-pass") {
+      if (v != "on" && v != "off") {
+        r.error = "--ticket-pass is on or off, not '" + v + "'";
+        return r;
+      }
+      o.ticketPass = v == "on";
     }
   }
   return r;
@@ -219,7 +225,7 @@ ParsedOptions parseDriverOptions(const std::vector<std::string>& args) {
 std::string driverUsage() {
   return "usage: brazzo [--save-dir DIR] [--data-dir DIR] [--seed N] [--clock TIME] [--step] "
          "[--text] [--script FILE] [--play LEVEL:JOB] [--locale NAME] [--burger-kitchen "
-         "classic|new] [--debug-build] [--verbose] [--help] [--version]";
+         "classic|new] [--ticket-pass on|off] [--debug-build] [--verbose] [--help] [--version]";
 }
 
 namespace {
@@ -263,6 +269,9 @@ std::string driverHelp() {
     << "  --locale NAME    the device's locale (de_DE, en_US); default: the environment's\n"
     << "  --burger-kitchen classic|new\n"
     << "                   which kitchen the burger restaurant uses (default new)\n"
+    << "  --ticket-pass on|off\n"
+    << "                   a test switch: the event's ticket pass runs (default off; no\n"
+    << "                   season of the game switches it on)\n"
     << "  --debug-build    a test switch: the run behaves as a debug build (the debug\n"
     << "                   panels show, shop packs are granted without payment)\n"
     << "  --verbose        brazzo.log also keeps the lines that follow the game's own steps\n"

@@ -47,6 +47,7 @@ struct DriverOptions {
   std::optional<std::string> locale;         // the device's locale, "de_DE"
   std::optional<std::string> burgerKitchen;  // which burger kitchen "Table 0" holds
   bool debugBuild = false;                   // a test switch: the run behaves as a debug build
+  bool ticketPass = false;                   // a test switch: the event's ticket pass runs
   bool verbose = false;                      // the log file keeps debug lines too
   bool help = false;
   bool version = false;

@@ -117,11 +117,11 @@ void EnergyHandler::start() {
   }
   calculateEnergy();
   CheckUnlimitedTimeMinutes();
-  if (GameConstants::lifeFromGamePlay > 0) {
-    const int minutes = GameConstants::lifeFromGamePlay;
-    GameConstants::lifeFromGamePlay = 0;
-    SetEnergyInMinutes(minutes);
-  }
+  const int minutes =
+      stored_math::add(GameConstants::lifeFromGamePlay, store().getInt(kPendingLifeKey, 0));
+  GameConstants::lifeFromGamePlay = 0;
+  if (store().hasKey(kPendingLifeKey)) store().deleteKey(kPendingLifeKey);
+  if (minutes > 0) SetEnergyInMinutes(minutes);
 }
 
 void EnergyHandler::onDestroy() {

@@ -106,11 +106,15 @@ class EnergyHandler : public platform::Component {
   platform::CoroutineHandle unlimitedCountdown;  // StarUnlimitedTimeForEnergy
 
   static constexpr int kEnergyOfferMinutes = 1200;
+  // Unlimited-energy minutes won in a level, kept in the store until the next map start hands
+  // them on, so a kill in between loses none.
+  static constexpr std::string_view kPendingLifeKey = "LifeFromGamePlay";
   static constexpr std::string_view kCatchUpFault = "Exception of nUmber value is Occured : ";
 
   // ---- Engine hooks.
   // The map start: instance, the first-run grant, the catch-up, the unlimited energy, then the
-  // unlimited minutes won in a level (GameConstants::lifeFromGamePlay, cleared).
+  // unlimited minutes won in a level (kPendingLifeKey and GameConstants::lifeFromGamePlay,
+  // both cleared).
   void start() override;
   // Leaving the map while a countdown runs stores the stamp and the seconds left.
   void onDestroy() override;

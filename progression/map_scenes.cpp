@@ -35,6 +35,7 @@
 #include "progression/special_offer.h"
 #include "progression/spin_wheel.h"
 #include "progression/ticket_manager.h"
+#include "progression/ticket_pass_scene.h"
 #include "progression/upgrade_items_manager.h"
 #include "progression/upgrades_and_level_ui.h"
 
@@ -375,7 +376,7 @@ class Builder {
     }
     buildDiamondBoxes();
     if (!eventMap_) buildBundleOffer();
-    hub_->ticketManager = object("TicketManager", nullptr).addComponent<TicketManager>();
+    buildTicketPass();
     buildTutorial();
     buildStartPopUps();
   }
@@ -401,10 +402,14 @@ class Builder {
     return o;
   }
   GameObject* named(const std::string& name) const {
+    for (const auto& [alias, o] : aliases_)
+      if (alias == name) return o;
     for (GameObject* o : built_)
       if (o->name() == name) return o;
     return nullptr;
   }
+  // Objects the tutorial finds under another name than their own.
+  std::vector<std::pair<std::string, GameObject*>> aliases_;
   Text* text(GameObject& parent, const std::string& name, const std::string& shown = {}) {
     return object(name, &parent, parent.position()).addComponent<Text>(shown);
   }
@@ -1299,6 +1304,15 @@ class Builder {
   }
 
   // ------------------------------------------------------------------------------ tutorial
+
+  // ------------------------------------------------------------------------------ ticket pass
+
+  void buildTicketPass() {
+    const MapTicketPass pass = buildMapTicketPass(engine_, *canvas_, *ui_->uiHut.get());
+    hub_->ticketManager = pass.manager;
+    aliases_.emplace_back("Event Status", pass.ticketButton);
+    aliases_.emplace_back("Event Claim", pass.firstClaim);
+  }
 
   void buildTutorial() {
     GameObject& o = object("Tutorial", canvas_);

@@ -112,7 +112,7 @@ bool ticketPass(int amount, RewardType kind) {
       if (EnergyHandler* energy = EnergyHandler::instance.get())
         energy->SetEnergyInMinutes(amount);
       else
-        GameConstants::lifeFromGamePlay += amount;
+        addToStored(EnergyHandler::kPendingLifeKey, amount);
       return true;
     default:
       return false;

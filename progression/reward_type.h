@@ -60,8 +60,8 @@ std::optional<RewardType> rewardTypeFromNumber(int number);
 namespace reward_credit {
 
 // The ticket pass's credit (TicketManager.AssigningValueToReward). `life` minutes go to the map's
-// energy handler while one is live (which starts their countdown), else to
-// GameConstants::lifeFromGamePlay, which the map hands on when it next opens. False when the
+// energy handler while one is live (which starts their countdown), else into the store
+// (EnergyHandler::kPendingLifeKey), which the map hands on when it next opens. False when the
 // kind pays nothing here.
 bool ticketPass(int amount, RewardType kind);
 

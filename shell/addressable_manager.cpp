@@ -52,6 +52,7 @@ constexpr std::array<const char*, AddressableManager::kSpriteSlots> kSpriteNames
     "close",        "ticket_Bar", "mainTicket"};
 constexpr int kBackgroundSlot = 14;
 constexpr int kTicketBarSlot = 16;
+constexpr int kMainTicketSlot = 17;
 constexpr double kToastSeconds = 3;
 
 int stored(std::string_view key) {
@@ -84,6 +85,15 @@ bool AddressableManager::isCached(std::string_view pack) const {
 
 std::string AddressableManager::loadedSprite(int slot) const {
   return slot >= 0 && slot < kSpriteSlots ? sprites_[size_t(slot)] : std::string();
+}
+
+bool AddressableManager::isTicketBarSpriteMissing() const {
+  // While the pictures are still on their way nothing is missing yet.
+  return spritesSettled_ && loadedSprite(kTicketBarSlot).empty();
+}
+
+std::string AddressableManager::mainTicketSprite() const {
+  return loadedSprite(kMainTicketSlot);
 }
 
 std::string AddressableManager::packForLevel(int level) {
@@ -405,6 +415,7 @@ void AddressableManager::LoadAllSprites() {
   platform::Ref<AddressableManager> self = this;
   fetch(std::string(kEventSprites), [self](bool ok) {
     AddressableManager* m = self.get();
+    if (m) m->spritesSettled_ = true;
     if (!m || !ok) return;  // a failed load leaves every slot empty
     for (int slot = 0; slot < kSpriteSlots; ++slot) {
       m->sprites_[size_t(slot)] = std::string("event/") + kSpriteNames[size_t(slot)];

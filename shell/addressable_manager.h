@@ -150,6 +150,8 @@ class AddressableManager : public platform::Component, public services::Addressa
   void setDownLoadBtnRef(platform::Ref<platform::GameObject> button) override {
     downLoadBtnRef = button;
   }
+  bool isTicketBarSpriteMissing() const override;
+  std::string mainTicketSprite() const override;
 
  private:
   struct Fetch {
@@ -176,6 +178,7 @@ class AddressableManager : public platform::Component, public services::Addressa
 
   std::vector<Fetch> fetches_;
   std::array<std::string, kSpriteSlots> sprites_;
+  bool spritesSettled_ = false;  // the event pictures' load has ended, well or not
 };
 
 // On an image: the event picture of slot spriteNo once it has arrived. Slot 16 (the ticket bar)

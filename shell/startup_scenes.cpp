@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 #include "progression/achievment_and_mission_handler.h"
 #include "progression/reward_brill.h"
+#include "progression/ticket_pass_scene.h"
 #include "shell/addressable_manager.h"
 #include "shell/ads_manager.h"
 #include "shell/analytic_events.h"
@@ -450,6 +451,7 @@ void registerStartupScenes(Engine& engine, const StartupSettings& settings) {
   services::videoButtonBuilder() = makeKitchenVideoButton;
   services::debugPanelBuilder() = buildMapDebugPanel;
   services::downloadPromptBuilder() = buildDownloadPrompt;
+  services::ticketPanelBuilder() = buildLevelTicketPanel;
   engine.registerScene(std::string(kConsentGateSceneName), buildConsentGateScene);
   engine.registerScene(std::string(kSingletonSceneName),
                        [settings](Engine& e) { buildSingletonScene(e, settings); });

@@ -165,12 +165,7 @@ void BurgerPlate<PlateBase>::adAdOn1(Ref<KitchenPiece> item) {
 
 template <class PlateBase>
 void BurgerPlate<PlateBase>::adAdOn2(Ref<KitchenPiece> item) {
-  if (PlateBase::line.bunShowsEventTicket && GameConstants::isEventActivated && this->hasTicket) {
-    if (Image* ticket = this->eventTicket.get()) {
-      ticket->setEnabled(true);
-      ticket->gameObject()->setActive(true);
-    }
-  }
+  if (PlateBase::line.bunShowsEventTicket) this->showEventTicket();
   PlateBase::adAdOn2(item);
   KitchenPiece* bun = item.get();
   GameObject* items = this->parentOfItems.get();

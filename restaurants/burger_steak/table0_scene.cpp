@@ -62,6 +62,9 @@ const LevelSceneKit::StoveValues kStoves = {
 // ---- Burger plates: four, two from the start and one more per plate upgrade step. Bought plates
 // come first in the search.
 constexpr std::array<int, 4> kPlateRanks = {0, 0, 1, 2};
+// Which plates carry the event's ticket (seen only while the ticket pass runs, on the new kitchen,
+// whose bun shows it).
+constexpr std::array<bool, 4> kPlateCarriesTicket = {true, false, true, false};
 constexpr Vec3 kFirstPlateAt = {-300, -200, 0};
 constexpr float kPlateColumnStep = 170;
 constexpr Vec3 kItemsOffset = {0, 12, 0};  // where the bun and what goes on it lie
@@ -267,6 +270,7 @@ class Builder : LevelSceneKit {
       auto* p = plate<typename Kitchen::BurgerPlate>(numbered("Burger Plate", i), "burgerPlate", at,
                                                      kPlateRanks[i], kItemsOffset);
       p->centerPosPlate = &object("Centre", p->gameObject(), at + kItemsOffset);
+      if (kPlateCarriesTicket[i]) carryTicket(*p);
       p->lowerBreadImage = kBottomBun;
       p->plateManager = plates_;
     }

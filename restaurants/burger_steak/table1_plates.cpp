@@ -28,6 +28,11 @@ namespace pictures = picture_lists;
 
 // ---------------------------------------------------------------- Table1_Plate
 
+void Table1_Plate::placeMainItemInPlate(platform::Ref<KitchenPiece> item) {
+  DishPlate::placeMainItemInPlate(item);
+  if (isMainItemPlaced) showEventTicket();
+}
+
 void Table1_Plate::findId() {
   idOfProduct =
       stations::recipeId(orderNames, false, who(*this) + ": no recipe book, the dish is unnamed");

@@ -25,6 +25,8 @@ class Table1_Plate : public DishPlate {
  public:
   // idOfProduct = the recipe book's restaurant-1 id of orderNames ("Garbage" when none matches).
   void findId() override;
+  // The dish plate's placing; a plate carrying a ticket then shows it.
+  void placeMainItemInPlate(platform::Ref<KitchenPiece> item) override;
 
   std::string_view typeName() const override { return "Table1_Plate"; }
 

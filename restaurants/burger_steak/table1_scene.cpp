@@ -65,6 +65,9 @@ const LevelSceneKit::StoveValues kStoves = {
 
 // ---- Plates: three of each kind, ranks 0, 1, 2 (the stored plate count unlocks ranks 1, 2).
 constexpr int kPlatesPerKind = 3;
+// By rank, which plates carry the event's ticket (seen only while the ticket pass runs).
+constexpr std::array<bool, kPlatesPerKind> kSteakPlateCarriesTicket = {true, false, true};
+constexpr std::array<bool, kPlatesPerKind> kRibsPlateCarriesTicket = {false, true, false};
 constexpr int kRibsPlateGate = 16;  // the rank-0 ribs plate's gate (the steak plate has none)
 constexpr Vec3 kSteakPlateAt = {-340, -170, 0};
 constexpr Vec3 kRibsPlateAt = {-340, 80, 0};
@@ -188,9 +191,12 @@ class Builder : LevelSceneKit {
   void buildPlates() {
     // Rank by rank, steak then ribs: the plates every level has come first in the search.
     for (int r = 0; r < kPlatesPerKind; ++r) {
-      plate<Table1_SteakPlate>("Steak Plate", kSteakPlateAt + Vec3{kPlateColumnStep * r, 0, 0}, r);
+      auto* steak = plate<Table1_SteakPlate>("Steak Plate",
+                                             kSteakPlateAt + Vec3{kPlateColumnStep * r, 0, 0}, r);
+      if (kSteakPlateCarriesTicket[size_t(r)]) carryTicket(*steak);
       const Vec3 at = kRibsPlateAt + Vec3{kPlateColumnStep * r, 0, 0};
       auto* ribs = plate<Table1_RibsPlate>("Ribs Plate", at, r);
+      if (kRibsPlateCarriesTicket[size_t(r)]) carryTicket(*ribs);
       if (r == 0) ribs->unlockLevelNo = kRibsPlateGate;
       ribs->cornPostion = &object("CornPlace", ribs->gameObject(), at + kCornOffset);
       ribs->saucePosition = &object("SaucePlace", ribs->gameObject(), at + kSauceOffset);

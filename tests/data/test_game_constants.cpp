@@ -212,7 +212,8 @@ TEST(GameConstantsRuntime, StartValues) {
   EXPECT_EQ(C::lifeFromGamePlay, 0);
   EXPECT_TRUE(C::EnableRedDotOnce);
   EXPECT_FALSE(C::EnableRedDotWhenAchNotCollect);
-  EXPECT_EQ(C::currentFreeReward, nullptr);
+  EXPECT_EQ(C::currentFreeReward.rewardsNo, 0);
+  EXPECT_TRUE(C::currentGoldenReward.amounts.empty());
   EXPECT_EQ(C::currentGoldenRewardImageName.size(), 3u);
   EXPECT_TRUE(C::currentFreeRewardImageName[2].empty());
 }

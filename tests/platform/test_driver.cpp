@@ -639,6 +639,9 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
   EXPECT_TRUE(parseDriverOptions({"--version"}).options.version);
   EXPECT_TRUE(parseDriverOptions({"--debug-build"}).options.debugBuild);
   EXPECT_FALSE(ok.options.debugBuild);
+  EXPECT_TRUE(parseDriverOptions({"--ticket-pass", "on"}).options.ticketPass);
+  EXPECT_FALSE(parseDriverOptions({"--ticket-pass=off"}).options.ticketPass);
+  EXPECT_FALSE(ok.options.ticketPass);
   EXPECT_TRUE(parseDriverOptions({}).options.saveDir.empty());
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
@@ -656,6 +659,7 @@ TEST(DriverOptions, ParsesEveryOptionAndRejectsTheRest) {
       {{"--debug-build=1"}, "--debug-build takes no value"},
       {{"--locale", "de;rm -rf"}, "--locale needs a locale name like de_DE, not 'de;rm -rf'"},
       {{"--burger-kitchen", "old"}, "--burger-kitchen is classic or new, not 'old'"},
+      {{"--ticket-pass", "yes"}, "--ticket-pass is on or off, not 'yes'"},
   };
   for (const auto& [args, error] : bad) EXPECT_EQ(parseDriverOptions(args).error, error) << args[0];
 }

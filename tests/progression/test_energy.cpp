@@ -160,6 +160,17 @@ TEST_F(EnergyMap, TheFirstMapStartGivesTheMaximumOnceAndLaterStartsNever) {
   EXPECT_EQ(refillText->text(), "Time to Refill: --- 10:0");
 }
 
+TEST_F(EnergyMap, MinutesWonInALevelBeforeAKillArriveFromTheStore) {
+  playedBefore(5);
+  store(EnergyHandler::kPendingLifeKey, 45);  // kept by a claim in a level; the run then ended
+  openMap();
+  EXPECT_EQ(stored(C::energyStoreMinutes), 45);
+  EXPECT_FALSE(platform::prefs().hasKey(EnergyHandler::kPendingLifeKey));
+  leaveMap();
+  openMap();  // handed on once
+  EXPECT_EQ(stored(C::energyStoreMinutes), 45);
+}
+
 TEST_F(EnergyMap, TheCountdownOnTheMapRefillsOneEnergyAtATimeAndEndsFull) {
   refillMinutes = 2;
   playedBefore(3);

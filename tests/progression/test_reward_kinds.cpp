@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "progression/achievment_and_mission_handler.h"
 #include "progression/achievment_and_mission_manager.h"
+#include "progression/energy_handler.h"
 #include "progression/events_manager.h"
 #include "progression/reward_type.h"
 
@@ -101,13 +102,11 @@ TEST(RewardKinds, EachPayerCreditsOnlyItsOwnKinds) {
   }
 }
 
-TEST(RewardKinds, ThePassesLifeInALevelWaitsForTheMap) {
+TEST(RewardKinds, ThePassesLifeInALevelWaitsInTheStoreForTheMap) {
   Engine engine;
-  GameConstants::lifeFromGamePlay = 0;
   EXPECT_TRUE(reward_credit::ticketPass(30, RewardType::life));
   EXPECT_TRUE(reward_credit::ticketPass(15, RewardType::life));
-  EXPECT_EQ(GameConstants::lifeFromGamePlay, 45);
-  GameConstants::lifeFromGamePlay = 0;
+  EXPECT_EQ(platform::prefs().getInt(EnergyHandler::kPendingLifeKey, 0), 45);
 }
 
 TEST(RewardKinds, OnlyTheChallengesCoinsShowOnTheScreen) {
