@@ -26,9 +26,9 @@ namespace {
 
 // The in-level dialogs, in the order of the interface fields they fill (and of their buttons'
 // wiring below).
-constexpr std::array<const char*, 8> kDialogs = {
-    "PauseDialog",      "RateDialog",        "WarningDialog", "SecondChanceDialog",
-    "BuyCandiesDialog", "BuyCupcakesDialog", "ExitDialog",    "ShopDialog"};
+constexpr std::array<const char*, 9> kDialogs = {
+    "PauseDialog",       "RateDialog", "WarningDialog", "SecondChanceDialog", "BuyCandiesDialog",
+    "BuyCupcakesDialog", "ExitDialog", "ShopDialog",    "FreeGemsDialog"};
 
 // ---- Where the interface every restaurant shares sits on screen, and the sizes its pictures
 // take where their widget kind's default would not do. Offsets are from the object's parent.
@@ -255,6 +255,11 @@ void LevelSceneKit::buildInterface() {
   ui_->shopDialogue = dialogs[7];
   buildDialogButtons(dialogs);
   if (const auto& fill = services::shopDialogBuilder()) fill(*dialogs[7], *ui_);
+  // Without its offer the panel stays out of the interface: an empty one would never close.
+  if (const auto& fill = services::freeGemPanelBuilder()) {
+    fill(*dialogs[8], *ui_);
+    ui_->freeGemPanel = dialogs[8];
+  }
   GameObject& targetBox = object("TargetDisplayBox", &canvas);
   targetBox.setActive(false);
   object("TargetDisplayHut", &targetBox);

@@ -351,6 +351,15 @@ inline ShopDialogBuilder& shopDialogBuilder() {
   return builder;
 }
 
+// Fills a kitchen scene's empty free-gem panel (UI.freeGemPanel) with the offer that opens when
+// the shop closes (the progression layer's). Unset: the panel stays empty and closing the shop
+// goes straight back to the dialog the shop was opened from.
+using FreeGemPanelBuilder = std::function<void(platform::GameObject& panel, UI& ui)>;
+inline FreeGemPanelBuilder& freeGemPanelBuilder() {
+  static FreeGemPanelBuilder builder;
+  return builder;
+}
+
 // Makes `button` a rewarded-video button of a kitchen scene (the progression layer's): the level
 // result's double coins, or the in-level warning or second-chance offer. Unset: the object stays
 // a plain picture that pays nothing.

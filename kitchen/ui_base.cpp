@@ -114,7 +114,12 @@ void UI::clickOnCrossButtonOfShop() {
     if (!ui) return;
     hideWithContainer(ui->shopDialogue.get());
     GameObject* panel = ui->freeGemPanel.get();
-    if (!panel) return;
+    if (!panel) {
+      // No offer on this screen: back to the dialog the shop was opened from, as the offer's
+      // close would do, so a level paused behind the shop is never left without a dialog.
+      ui->reopenDialogBeforeShop();
+      return;
+    }
     showWithContainer(panel);
     popDialog(panel, 1.0f, -1, 0.2, true);
     services::FreeGemRewardHandler::get().StartLoadingBarFilling();
@@ -125,6 +130,13 @@ void UI::clickOnCrossButtonOfShop() {
     openFreeGemPanel();
 }
 
+void UI::reopenDialogBeforeShop() {
+  if (!lastDialogueOpened) return;
+  Ref<GameObject> again = lastDialogueOpened;
+  lastDialogueOpened.reset();
+  showDialogue(again);
+}
+
 void UI::OnClickCrossOfFreeGemPanel() {
   Ref<UI> self(this);
   auto closePanel = [self] {
@@ -132,11 +144,7 @@ void UI::OnClickCrossOfFreeGemPanel() {
     if (!ui) return;
     services::FreeGemRewardHandler::get().RsetData();
     hideWithContainer(ui->freeGemPanel.get());
-    if (ui->lastDialogueOpened) {
-      Ref<GameObject> again = ui->lastDialogueOpened;
-      ui->lastDialogueOpened.reset();
-      ui->showDialogue(again);
-    }
+    ui->reopenDialogBeforeShop();
   };
   if (GameObject* panel = freeGemPanel.get())
     popDialog(panel, 1.2f, 1.0f, 0.2, true, closePanel);

@@ -173,4 +173,7 @@ class UI : public platform::Component {
   void takeInstanceIfFree() {
     if (!instance) instance = this;
   }
+  // Shows again, through showDialogue, the dialog the shop was opened from (lastDialogueOpened),
+  // and forgets it; nothing when there is none.
+  void reopenDialogBeforeShop();
 };

@@ -45,3 +45,7 @@ class FreeGemRewardHandler : public platform::Component, public services::FreeGe
  private:
   platform::CoroutineHandle countdown_;
 };
+
+// Fills a kitchen scene's empty free-gem panel with the offer (services::freeGemPanelBuilder): the
+// handler, its bar and countdown, the video button that pays it and the panel's close.
+void buildKitchenFreeGemPanel(platform::GameObject& panel, UI& ui);

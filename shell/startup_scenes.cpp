@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "progression/achievment_and_mission_handler.h"
+#include "progression/free_gem_reward_handler.h"
 #include "progression/reward_brill.h"
 #include "progression/ticket_pass_scene.h"
 #include "shell/addressable_manager.h"
@@ -449,6 +450,7 @@ void buildLoadingScene(Engine& e) {
 void registerStartupScenes(Engine& engine, const StartupSettings& settings) {
   services::shopDialogBuilder() = buildShopDialog;
   services::videoButtonBuilder() = makeKitchenVideoButton;
+  services::freeGemPanelBuilder() = buildKitchenFreeGemPanel;
   services::debugPanelBuilder() = buildMapDebugPanel;
   services::downloadPromptBuilder() = buildDownloadPrompt;
   services::ticketPanelBuilder() = buildLevelTicketPanel;

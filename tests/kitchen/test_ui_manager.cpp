@@ -893,6 +893,18 @@ TEST_F(DialogBaseTest, ShopClosesIntoTheFreeGemPanelWhichReopensTheRememberedDia
   EXPECT_FALSE(settings->activeSelf());
 }
 
+TEST_F(DialogBaseTest, WithoutAFreeGemPanelTheShopClosesStraightBackToTheRememberedDialog) {
+  ui->freeGemPanel.reset();
+  ui->openShopDialogue(settings);
+  ui->clickOnCrossButtonOfShop();
+  engine.setTimeScale(0);  // a level paused behind the shop
+  engine.advance(0.5);
+  EXPECT_FALSE(shown(shop));
+  EXPECT_TRUE(shown(settings)) << "a paused screen is never left without a dialog";
+  EXPECT_FALSE(ui->lastDialogueOpened);
+  EXPECT_EQ(outside.barFills, 0);
+}
+
 TEST_F(DialogBaseTest, ShopButtonWaitsForTheDialogContainer) {
   dialogs->setActive(true);
   ui->clickOnShopButton();

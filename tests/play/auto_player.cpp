@@ -195,15 +195,38 @@ class MapHand {
     return text && text->text().find(" " + std::to_string(level) + "-") != std::string::npos;
   }
   platform::GameObject* find(const std::string& path) const { return engine_.find(path); }
+  // The whole number a text shows; 0 when it is not shown or shows none.
+  int number(const std::string& path) const {
+    const platform::GameObject* o = engine_.find(path);
+    const auto* t = o && o->activeInHierarchy() ? o->getComponent<platform::Text>() : nullptr;
+    return t ? std::atoi(t->text().c_str()) : 0;
+  }
 
  private:
   platform::Engine& engine_;
   platform::Driver& driver_;
 };
 
+// Lost jobs cost energy, and with none left the map opens no level, so its upgrade shop neither:
+// as a player does, the energy video, one energy a video, until a level can start.
+void refillEnergy(MapHand& hand) {
+  constexpr int kMostVideos = 12;
+  const std::string panel = "Canvas/EnergyBox/Energy Purchase";
+  hand.tapIfShown("Canvas/Dialogs/Info/Close");  // "not enough energy"
+  for (int video = 0; video < kMostVideos && hand.number("Canvas/Hut/Energy/Count/Number") < 1;
+       ++video) {
+    if (!hand.shows(panel)) hand.tapIfShown("Canvas/Hut/Energy");
+    if (!hand.tapIfShown(panel + "/Watch Video")) break;
+    hand.wait(6);  // the video, then the next one loads
+    hand.tapIfShown("Canvas/RewardPopUpBox/Reward PopUp/Tap");
+  }
+  hand.tapIfShown(panel + "/Close");
+}
+
 }  // namespace
 
-std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel) {
+std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel,
+                                   int* gemsSeen) {
   std::vector<std::string> bought;
   if (guide.wishes.empty()) return bought;
   MapHand hand(launch);
@@ -217,7 +240,12 @@ std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide
   // level, which need not be the next one: another level's target screen is closed.
   hand.wait(1);
   if (hand.tapIfShown("Canvas/BundleOfferBox/Bundle Offer/Close")) hand.wait(1);
+  // The key level's target screen, opened by itself, hides the top bar: it is closed while the
+  // energy and the gems are looked at.
   const std::string target = "Canvas/TargetScreenBox/TargetScreen";
+  if (hand.shows(target)) hand.tapIfShown(target + "/Close");
+  refillEnergy(hand);
+  if (gemsSeen) *gemsSeen = hand.number("Canvas/Hut/Gems/Count");
   const bool eventMap = guide.restaurant == ProductsGame::kSummerTableNumber;
   if (eventMap) {
     // The event's kitchen shops on the event map, whose one window is its own.
@@ -344,6 +372,10 @@ std::vector<AutoPlayer::Order> AutoPlayer::openOrders(const View& v) const {
 
 // ---------------------------------------------------------------- dialogs
 
+bool AutoPlayer::canBuyCandies() const {
+  return guide_.buysCandies && gemsSeen_ >= kCandiesGems;
+}
+
 bool AutoPlayer::handleDialog(const View& v) {
   for (const std::string& box : v.dialogs) {
     // The rescue item's introduction: a tap anywhere on it, once it takes taps.
@@ -356,9 +388,21 @@ bool AutoPlayer::handleDialog(const View& v) {
     for (const char* offer : {"WarningDialog", "SecondChanceDialog"})
       if (lastPart(box) == std::string(offer) + "Box") return tap(box + "/" + offer + "/No");
     if (lastPart(box) == "RateDialogBox") return tap(box + "/RateDialog/NotNow");
-    // Out of candies the candy opens its shop: no gems spent here.
-    for (const char* shop : {"BuyCandiesDialog", "BuyCupcakesDialog"})
-      if (lastPart(box) == std::string(shop) + "Box") return tap(box + "/" + shop + "/Close");
+    // Out of candies the candy offers ten for gems: bought where the guide says, with the gems
+    // the map showed.
+    if (lastPart(box) == "BuyCandiesDialogBox") {
+      if (!canBuyCandies()) return tap(box + "/BuyCandiesDialog/Close");
+      if (!tap(box + "/BuyCandiesDialog/Buy")) return false;
+      gemsSeen_ -= kCandiesGems;
+      return true;
+    }
+    if (lastPart(box) == "BuyCupcakesDialogBox") return tap(box + "/BuyCupcakesDialog/Close");
+    // Fewer gems than thought: the shop opened, and closing it brings its free-gems offer.
+    if (lastPart(box) == "ShopDialogBox") {
+      gemsSeen_ = 0;
+      return tap(box + "/ShopDialog/Close");
+    }
+    if (lastPart(box) == "FreeGemsDialogBox") return tap(box + "/FreeGemsDialog/Close");
   }
   return false;
 }
@@ -400,12 +444,19 @@ bool AutoPlayer::rescue(const View& v) {
     if (num(f, "patienceFraction") < kRescueBelow || str(f, "mood") == "angry") ++low;
   }
   if (low == 0) return false;
+  bool cupcakeLeft = false;
+  for (const Json* r : things(v, "rescue"))
+    if (str((*r)["facts"], "item") != "candy" && num((*r)["facts"], "count") > 0)
+      cupcakeLeft = true;
   for (const Json* r : things(v, "rescue")) {
     const Json& f = (*r)["facts"];
     const bool candy = str(f, "item") == "candy";
-    if (num(f, "count") <= 0 || str(*r, "tap").empty()) continue;
-    // The candy calms everyone: kept for a crowd.
-    if (candy && low < 2) continue;
+    // With none left a tap on the candy offers ten for gems (handleDialog buys them); an empty
+    // cupcake does nothing.
+    const bool buy = candy && canBuyCandies();
+    if ((num(f, "count") <= 0 && !buy) || str(*r, "tap").empty()) continue;
+    // The candy calms everyone: kept for a crowd while a cupcake is left for one customer.
+    if (candy && low < 2 && cupcakeLeft) continue;
     if (tap(str(*r, "tap"))) return true;
   }
   return false;
@@ -629,11 +680,26 @@ bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
 bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
   for (const auto& [plateId, plateSource] : guide_.sources) {
     if (plateSource.kind != K::Plate) continue;
-    // One plate of a kind at a time: add-ons go to the first plate that can take them.
+    // The order a plate's contents go to: the most urgent they fit. Where plates cannot be
+    // thrown away, one they already make comes first: a plate kept waiting for a richer order
+    // blocks its kind.
+    auto orderFor = [&](const std::vector<std::string>& on) -> const Order* {
+      const Order* fits = nullptr;
+      for (const Order& o : orders) {
+        if (!std::count(o.recipe->begin(), o.recipe->end(), plateId) || !within(on, *o.recipe))
+          continue;
+        if (!guide_.platesThrowAway && within(*o.recipe, on)) return &o;
+        if (!fits) fits = &o;
+      }
+      return fits;
+    };
+    // One plate of a kind at a time: add-ons go to the first plate that can take them. Where
+    // plates cannot be thrown away, one that no order wants waits aside for an order to come.
     const Json* plate = nullptr;
     for (const Json* p : things(v, "plate", plateSource.station)) {
       const std::string state = str((*p)["facts"], "state");
       if (state == "filling" || state == "sent") {
+        if (!guide_.platesThrowAway && state == "filling" && !orderFor(ingredientsOf(*p))) continue;
         plate = p;
         break;
       }
@@ -641,12 +707,7 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
     }
     if (!plate || str((*plate)["facts"], "state") == "sent") continue;
     const std::vector<std::string> on = ingredientsOf(*plate);
-    const Order* target = nullptr;
-    for (const Order& o : orders)
-      if (std::count(o.recipe->begin(), o.recipe->end(), plateId) > 0 && within(on, *o.recipe)) {
-        target = &o;
-        break;
-      }
+    const Order* target = orderFor(on);
     const std::string plateTap = str(*plate, "tap");
     if (!target) {
       // Nobody wants what lies on it any more: two taps throw it away.

@@ -8,7 +8,8 @@
 // reads the waiting customers' orders, builds each dish from the recipe book with the stations its
 // kitchen guide names, serves it, follows a tutorial hint by tapping what its frame is drawn
 // around, closes the rescue-item introductions, and gives a cupcake or a candy to a customer who
-// is about to turn angry.
+// is about to turn angry; where its kitchen guide says, it buys candies for the gems the map
+// showed before the job.
 //
 // A run ends won (the level-complete screen), lost (the level-failed screen), or stopped: no
 // customer in sight and nothing on the way, no game time passing, or no way forward, each for 60 s
@@ -73,8 +74,11 @@ class GameLaunch {
 // kitchen, on to the event map), the next level's target screen and its upgrade shop, where it
 // buys the offers its kitchen guide wants, most wanted first, while its coins last (it stops at
 // the first it cannot pay, to save for it; an offer wished for again later is passed by instead).
-// Returns what it bought, by offer name, one entry a step.
-std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel);
+// With no energy left for a level it first watches the energy video until one is back.
+// Returns what it bought, by offer name, one entry a step; `gemsSeen`, when given, gets the gems
+// the map shows.
+std::vector<std::string> shopOnMap(GameLaunch& launch, const KitchenGuide& guide, int nextLevel,
+                                   int* gemsSeen = nullptr);
 
 class AutoPlayer {
  public:
@@ -86,9 +90,12 @@ class AutoPlayer {
   JobOutcome idle(double limitSeconds);
   // Prints the screen to stderr every few seconds of play, to see how a job went.
   void setTrace(bool on) { trace_ = on; }
+  // The gems the player saw on the map before the job: what it may spend in the level.
+  void setGemsSeen(int gems) { gemsSeen_ = gems; }
 
  private:
   using Json = nlohmann::ordered_json;
+  static constexpr int kCandiesGems = 20;  // ten candies on their buy dialog
   struct View {
     double time = 0;
     std::vector<std::string> dialogs;
@@ -109,6 +116,7 @@ class AutoPlayer {
   // One decision and its action; false when nothing was worth doing.
   bool act(const View& v);
   bool handleDialog(const View& v);
+  bool canBuyCandies() const;
   bool followHint(const View& v);
   bool rescue(const View& v);
   bool serveReady(const View& v, const std::vector<Order>& orders);
@@ -137,6 +145,7 @@ class AutoPlayer {
   std::map<std::string, double> lastTapAt_;  // path -> game time, to let a tap take effect
   double now_ = 0;
   bool trace_ = false;
+  int gemsSeen_ = 0;  // the gems the map showed before the job, less what the job spent
 };
 
 }  // namespace autoplay

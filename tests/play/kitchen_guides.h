@@ -41,6 +41,12 @@ struct KitchenGuide {
   // The upgrade shop's offers a player buys, most wanted first: more stoves, then more plates.
   // An offer buys all its steps, or one a wish where it is named more than once.
   std::vector<std::string> wishes = {};
+  // Two taps on a plate throw its contents away; where they do not, a plate keeps what it holds
+  // until it is served.
+  bool platesThrowAway = true;
+  // Out of candies, ten more for gems in the level: worth it where the orders come in rushes
+  // that outpace the stations.
+  bool buysCandies = false;
 };
 
 using K = IngredientSource::Kind;
@@ -127,7 +133,9 @@ inline const KitchenGuide& bakeryKitchen() {
           {"Table 4 IceCream", {K::Product, "", "Ice Cream Holder", 0}},
           {"table4Pestries", {K::Product, "", "Pastries Counter", 0}},
       },
-      {"Wafer Stove", "Cake Oven", "Wafer Plates", "Cake Plates"}};
+      {"Wafer Stove", "Cake Oven", "Wafer Plates", "Cake Plates"},
+      /*platesThrowAway=*/true,
+      /*buysCandies=*/true};
   return guide;
 }
 
@@ -180,7 +188,9 @@ inline const KitchenGuide& asianKitchen() {
           {"TABLE5_STRABERY", {K::Tray, "Kitchen/Strawberry Tray", "", 3}},
           {"TABLE5_COCONUT", {K::Product, "Kitchen/Coconut Cutter", "Coconut Holder", 0}},
       },
-      {"Rice Stove"}};
+      {"Cuttlefish Pan", "Rice Stove", "Ice Crusher", "Rice Plates", "Cuttlefish Plates"},
+      /*platesThrowAway=*/false,
+      /*buysCandies=*/true};
   return guide;
 }
 

@@ -77,11 +77,6 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{39, 2},
      "seven barbecues and three vegetables for seven customers on one grill stove, with the "
      "coins of the taco stove spent"},
-    {{107, 2},
-     "101 coins from five ice creams among nine customers, with the ice-cream machine's one "
-     "holder"},
-    {{108, 3},
-     "seven likes from ten customers who mostly want mango cream cakes, on one cake oven"},
     {{57, 3}, kSeafoodOneCrabPot},
     {{58, 2}, kSeafoodOneCrabPot},
     {{59, 1}, kSeafoodOneCrabPot},
@@ -177,21 +172,6 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{95, 1}, kSeafoodToppings},
     {{95, 2}, kSeafoodToppings},
     {{95, 3}, kSeafoodToppings},
-    {{139, 2}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{141, 3}, "customers run out of patience before their dishes come"},
-    {{142, 3}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{143, 1}, "customers run out of patience before their dishes come"},
-    {{144, 2}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{144, 3}, "customers run out of patience before their dishes come"},
-    {{145, 2}, "customers run out of patience before their dishes come"},
-    {{147, 3}, "customers run out of patience before their dishes come"},
-    {{151, 2}, "customers run out of patience before their dishes come"},
-    {{153, 3}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{154, 2}, "customers run out of patience before their dishes come"},
-    {{154, 3}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{156, 2}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{157, 3}, "a customer turns angry before the dish comes, and the job allows none"},
-    {{160, 2}, "customers run out of patience before their dishes come"},
 };
 
 // The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
@@ -364,12 +344,13 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
           level == design.introLevels.front() || (introLevels.count(level) > 0 && job == 1);
       // On the map first, as a player goes from job to job: the shop's wanted upgrades, when
       // the coins allow. The job starts from the save the shopping leaves.
+      int gemsSeen = 0;
       {
         // A last claim ahead of any clock keeps the daily calendar from covering the shop.
         store.setString(daily_calendar::kLastClaimDateKey, "9999-12-31");
         GameLaunch map(store);
         ASSERT_EQ(map.startError(), "") << jobName(level, job);
-        for (const std::string& offer : autoplay::shopOnMap(map, *guide, level))
+        for (const std::string& offer : autoplay::shopOnMap(map, *guide, level, &gemsSeen))
           bought.push_back(offer + " before " + jobName(level, job));
       }
       Arrival arrival{level, job, store.snapshot(), tutorial};
@@ -382,6 +363,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
         // AUTOPLAY_TRACE=28:3 shows how that job goes.
         const char* traced = std::getenv("AUTOPLAY_TRACE");
         player.setTrace(traced && jobName(level, job) == traceName(traced));
+        player.setGemsSeen(gemsSeen);
         outcome = player.play(kJobLimit);
       }
       // A rescue item introduced on this job: its customer waits for the item.
