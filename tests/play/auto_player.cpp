@@ -1,9 +1,11 @@
 #include "tests/play/auto_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/game_scenes.h"
 #include "data/game_constants.h"
@@ -279,6 +281,7 @@ bool AutoPlayer::tap(const std::string& path) {
   auto last = lastTapAt_.find(path);
   if (last != lastTapAt_.end() && now_ - last->second < kTapSettle) return false;
   lastTapAt_[path] = now_;
+  if (trace_) std::cerr << "TAP " << now_ << " " << path << "\n";
   return driver_.execute("tap \"" + path + "\"").ok;
 }
 
@@ -427,10 +430,12 @@ bool AutoPlayer::makeInto(const View& v, const std::string& holders, const std::
 bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   std::map<std::string, int> wanted;  // by ingredient
   for (const Order& o : orders)
-    if (o.recipe->size() == 1)
-      if (const IngredientSource* s = source(o.recipe->front()); s && s->kind == K::Product) {
-        ++wanted[o.recipe->front()];
-      }
+    if (const std::string* product = servedProduct(*o.recipe)) ++wanted[*product];
+  // A product whose toppings go on in its holder is made ahead into every free holder: each of
+  // its orders starts from a plain one, and its machine is slower than a customer's patience.
+  for (const auto& [ingredient, s] : guide_.sources)
+    if (s.kind == K::Product && !s.tap.empty() && takesToppings(s.station))
+      wanted[ingredient] = std::numeric_limits<int>::max();
   for (const auto& [ingredient, count] : wanted) {
     const IngredientSource& s = *source(ingredient);
     if (s.tap.empty()) continue;  // it makes itself
@@ -512,10 +517,162 @@ bool AutoPlayer::flavourProducts(const View& v, const std::vector<Order>& orders
   return false;
 }
 
+// ---------------------------------------------------------------- toppings in the holders
+
+// The product a dish is, when it is one served from its holder: its recipe holds one product
+// and otherwise only what comes with it or the toppings put on it there.
+const std::string* AutoPlayer::servedProduct(const std::vector<std::string>& recipe) const {
+  const std::string* product = nullptr;
+  for (const std::string& i : recipe) {
+    const IngredientSource* s = source(i);
+    if (!s) return nullptr;
+    if (s->kind == K::Product) {
+      if (product) return nullptr;
+      product = &i;
+    } else if (s->kind != K::Comes && s->kind != K::Topping) {
+      return nullptr;
+    }
+  }
+  return product;
+}
+
+bool AutoPlayer::takesToppings(const std::string& holders) const {
+  return std::any_of(guide_.sources.begin(), guide_.sources.end(), [&](const auto& e) {
+    return e.second.kind == K::Topping && e.second.station == holders;
+  });
+}
+
+namespace {
+
+// How well the products waiting in one kind of holder suit the open orders: how many of them go
+// to an order whose recipe holds all that is on them, and how many toppings those still lack.
+struct Fit {
+  int suited = 0;
+  int lacking = 0;
+  bool betterThan(const Fit& o) const {
+    return suited != o.suited ? suited > o.suited : lacking < o.lacking;
+  }
+};
+
+// The best fit over every way of giving each product its own order (a few holders and orders:
+// trying them all is cheap).
+Fit bestFit(const std::vector<std::vector<std::string>>& products,
+            const std::vector<const std::vector<std::string>*>& recipes, size_t next,
+            std::vector<bool>& taken) {
+  if (next == products.size()) return {};
+  Fit best = bestFit(products, recipes, next + 1, taken);  // this one suits no order
+  for (size_t r = 0; r < recipes.size(); ++r) {
+    if (taken[r] || !within(products[next], *recipes[r])) continue;
+    taken[r] = true;
+    Fit f = bestFit(products, recipes, next + 1, taken);
+    taken[r] = false;
+    f.suited += 1;
+    f.lacking += int(recipes[r]->size() - products[next].size());
+    if (f.betterThan(best)) best = f;
+  }
+  return best;
+}
+
+Fit bestFit(const std::vector<std::vector<std::string>>& products,
+            const std::vector<const std::vector<std::string>*>& recipes) {
+  std::vector<bool> taken(recipes.size(), false);
+  return bestFit(products, recipes, 0, taken);
+}
+
+}  // namespace
+
+// A topping tap goes to the first waiting product of its holders that can take it, whichever
+// order that product was meant for; so a topping is put on only where, landing there, the
+// products as a whole suit the open orders better than before. A product with a topping that no
+// open order wants any more is thrown away (two quick taps), to free its holder.
+bool AutoPlayer::topProducts(const View& v, const std::vector<Order>& orders) {
+  const ProductsGame* book = ProductsGame::instance;
+  if (!book) return false;
+  std::map<std::string, std::vector<std::pair<std::string, const IngredientSource*>>> toppings;
+  for (const auto& [ingredient, s] : guide_.sources)
+    if (s.kind == K::Topping) toppings[s.station].push_back({ingredient, &s});
+  for (const auto& [station, trays] : toppings) {
+    // The ready products in their holders' order, as what is on each.
+    std::vector<const Json*> holders;
+    std::vector<std::vector<std::string>> products;
+    for (const Json* h : things(v, "holder", station)) {
+      if (str((*h)["facts"], "state") != "ready") continue;
+      const std::vector<std::string>* on =
+          book->getIngridientsList(str((*h)["facts"], "dish"), guide_.restaurant);
+      if (!on) continue;
+      holders.push_back(h);
+      products.push_back(*on);
+    }
+    if (products.empty()) continue;
+    std::vector<const std::vector<std::string>*> recipes;
+    for (const Order& o : orders)
+      if (servedProduct(*o.recipe)) recipes.push_back(o.recipe);
+
+    const auto topped = [&](const std::vector<std::string>& on) {
+      return std::any_of(on.begin(), on.end(), [&](const std::string& i) {
+        const IngredientSource* s = source(i);
+        return s && s->kind == K::Topping;
+      });
+    };
+    for (size_t i = 0; i < products.size(); ++i) {
+      const bool wanted = std::any_of(recipes.begin(), recipes.end(),
+                                      [&](const auto* r) { return within(products[i], *r); });
+      const std::string item = str(*holders[i], "tap");
+      if (wanted || !topped(products[i]) || item.empty()) continue;
+      lastTapAt_.erase(item);
+      tap(item);
+      lastTapAt_.erase(item);
+      return tap(item);
+    }
+
+    const Fit now = bestFit(products, recipes);
+    for (const auto& [ingredient, tray] : trays) {
+      // The product it would land on: the first without a topping of its step.
+      size_t lands = products.size();
+      for (size_t i = 0; i < products.size() && lands == products.size(); ++i) {
+        const bool full = std::any_of(products[i].begin(), products[i].end(), [&](const auto& on) {
+          const IngredientSource* s = source(on);
+          return s && s->kind == K::Topping && s->step == tray->step;
+        });
+        if (!full) lands = i;
+      }
+      if (lands == products.size()) continue;
+      std::vector<std::vector<std::string>> after = products;
+      after[lands].push_back(ingredient);
+      if (bestFit(after, recipes).betterThan(now) && tap(tray->tap)) return true;
+    }
+  }
+  return false;
+}
+
 bool AutoPlayer::clearBurnt(const View& v) {
   for (const Json* s : things(v, "stove"))
     if (str((*s)["facts"], "state") == "burnt" && !str(*s, "tap").empty() && tap(str(*s, "tap")))
       return true;
+  return false;
+}
+
+// A cooked piece nobody took is burning: onto an empty plate of its own (the plate named after it)
+// with it, where it waits for the next order of its dish, rather than into the bin once burnt (a
+// bin throw breaks a no-waste target). Only in a kitchen whose guide says its plates keep them.
+bool AutoPlayer::saveFromBurning(const View& v) {
+  if (!guide_.plateBeforeBurning) return false;
+  for (const auto& [ingredient, s] : guide_.sources) {
+    if (s.kind != K::Cooked) continue;
+    const std::string words = ProductsGame::ingredientWords(ingredient) + " ";
+    bool room = false;
+    for (const Json* p : things(v, "plate")) {
+      std::string label = str(*p, "label");
+      std::transform(label.begin(), label.end(), label.begin(),
+                     [](unsigned char c) { return char(std::tolower(c)); });
+      room = room || (startsWith(label, words) && str((*p)["facts"], "state") == "empty");
+    }
+    if (!room) continue;
+    for (const Json* st : things(v, "stove", s.station))
+      if (str((*st)["facts"], "state") == "burning" && cooks(*st, ingredient) &&
+          !str(*st, "tap").empty() && tap(str(*st, "tap")))
+        return true;
+  }
   return false;
 }
 
@@ -619,8 +776,14 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
       }
     const std::string plateTap = str(*plate, "tap");
     if (!target) {
-      // Nobody wants what lies on it any more: two taps throw it away.
-      if (on.empty() || plateTap.empty()) continue;
+      // Nobody wants what lies on it any more: two taps throw it away. A bare main piece (the
+      // extra crab a bigger pot gives) is kept: every dish of its plate starts so, and a bin
+      // throw breaks a job's no-waste target.
+      const bool bare = std::all_of(on.begin(), on.end(), [&](const std::string& i) {
+        const IngredientSource* s = source(i);
+        return s && (s->kind == K::Plate || s->kind == K::Cooked);
+      });
+      if (on.empty() || bare || plateTap.empty()) continue;
       lastTapAt_.erase(plateTap);
       tap(plateTap);
       lastTapAt_.erase(plateTap);
@@ -694,9 +857,10 @@ bool AutoPlayer::sendCookedToHolders(const View& v) {
 bool AutoPlayer::act(const View& v) {
   if (handleDialog(v)) return true;
   const std::vector<Order> orders = openOrders(v);
-  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || sendCookedToHolders(v) ||
-         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) ||
-         flavourProducts(v, orders) || followHint(v);
+  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || topProducts(v, orders) ||
+         saveFromBurning(v) || sendCookedToHolders(v) || buildPlates(v, orders) ||
+         cookAhead(v, orders) || makeProducts(v, orders) || flavourProducts(v, orders) ||
+         followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

@@ -115,9 +115,13 @@ class AutoPlayer {
   bool makeAddOns(const View& v, const std::vector<Order>& orders);
   bool makeInto(const View& v, const std::string& holders, const std::string& maker, int wanted);
   bool flavourProducts(const View& v, const std::vector<Order>& orders);
+  bool topProducts(const View& v, const std::vector<Order>& orders);
+  const std::string* servedProduct(const std::vector<std::string>& recipe) const;
+  bool takesToppings(const std::string& holders) const;
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);
+  bool saveFromBurning(const View& v);
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
   bool freeStove(const View& v, const IngredientSource& s) const;
