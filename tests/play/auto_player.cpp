@@ -29,6 +29,8 @@ constexpr double kStep = 0.2;
 // A tap on the same object is repeated only after this much game time: what it started (a piece
 // flying to a plate, a machine starting) shows on screen by then.
 constexpr double kTapSettle = 0.7;
+// Game time a raw piece takes from its tray to its stove, at the most.
+constexpr double kFlightSeconds = 1.5;
 // A customer whose patience bar is below this share gets a rescue item (the bar turns angry at
 // one half, which breaks a side target of no angry customer).
 constexpr double kRescueBelow = 0.56;
@@ -652,26 +654,46 @@ bool AutoPlayer::clearBurnt(const View& v) {
   return false;
 }
 
-// A cooked piece nobody took is burning: onto an empty plate of its own (the plate named after it)
-// with it, where it waits for the next order of its dish, rather than into the bin once burnt (a
-// bin throw breaks a no-waste target). Only in a kitchen whose guide says its plates keep them.
-bool AutoPlayer::saveFromBurning(const View& v) {
-  if (!guide_.plateBeforeBurning) return false;
+// How many plates named after `ingredient` (a crab's "Crab Plate") stand empty.
+int AutoPlayer::emptyOwnPlates(const View& v, const std::string& ingredient) const {
+  const std::string words = ProductsGame::ingredientWords(ingredient) + " ";
+  int empty = 0;
+  for (const Json* p : things(v, "plate")) {
+    std::string label = str(*p, "label");
+    std::transform(label.begin(), label.end(), label.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (startsWith(label, words) && str((*p)["facts"], "state") == "empty") ++empty;
+  }
+  return empty;
+}
+
+// Where a plate keeps a bare main piece, the stoves cook ahead for every empty plate of the
+// piece's own, and a cooked piece nobody took goes onto one at once: it waits there for the next
+// order of its dish, its stove is free for the next, and nothing burns into the bin (a bin throw
+// breaks a no-waste target).
+bool AutoPlayer::stockPlates(const View& v) {
+  // Only while the day runs with customers who lose patience: a tutorial's customers wait (their
+  // bar stands still) and its steps want their own taps.
+  const auto customers = things(v, "customer");
+  if (!guide_.stockPlates || customers.empty() ||
+      std::any_of(customers.begin(), customers.end(),
+                  [](const Json* c) { return (*c)["facts"].value("frozen", false); }))
+    return false;
   for (const auto& [ingredient, s] : guide_.sources) {
     if (s.kind != K::Cooked) continue;
-    const std::string words = ProductsGame::ingredientWords(ingredient) + " ";
-    bool room = false;
-    for (const Json* p : things(v, "plate")) {
-      std::string label = str(*p, "label");
-      std::transform(label.begin(), label.end(), label.begin(),
-                     [](unsigned char c) { return char(std::tolower(c)); });
-      room = room || (startsWith(label, words) && str((*p)["facts"], "state") == "empty");
-    }
-    if (!room) continue;
-    for (const Json* st : things(v, "stove", s.station))
-      if (str((*st)["facts"], "state") == "burning" && cooks(*st, ingredient) &&
+    const int room = emptyOwnPlates(v, ingredient);
+    if (room == 0) continue;
+    for (const Json* st : things(v, "stove", s.station)) {
+      const std::string state = str((*st)["facts"], "state");
+      if ((state == "cooked" || state == "burning") && cooks(*st, ingredient) &&
           !str(*st, "tap").empty() && tap(str(*st, "tap")))
         return true;
+    }
+    // A raw piece shows on its stove only once it has flown there: one at a time, or a piece
+    // that finds no stove is thrown away.
+    const auto last = lastTapAt_.find(s.tap);
+    if (last != lastTapAt_.end() && now_ - last->second < kFlightSeconds) continue;
+    if (onTheWay(v, ingredient) < room && freeStove(v, s) && tap(s.tap)) return true;
   }
   return false;
 }
@@ -858,9 +880,8 @@ bool AutoPlayer::act(const View& v) {
   if (handleDialog(v)) return true;
   const std::vector<Order> orders = openOrders(v);
   return rescue(v) || clearBurnt(v) || serveReady(v, orders) || topProducts(v, orders) ||
-         saveFromBurning(v) || sendCookedToHolders(v) || buildPlates(v, orders) ||
-         cookAhead(v, orders) || makeProducts(v, orders) || flavourProducts(v, orders) ||
-         followHint(v);
+         sendCookedToHolders(v) || buildPlates(v, orders) || cookAhead(v, orders) ||
+         stockPlates(v) || makeProducts(v, orders) || flavourProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

@@ -121,7 +121,8 @@ class AutoPlayer {
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);
-  bool saveFromBurning(const View& v);
+  bool stockPlates(const View& v);
+  int emptyOwnPlates(const View& v, const std::string& ingredient) const;
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
   bool freeStove(const View& v, const IngredientSource& s) const;

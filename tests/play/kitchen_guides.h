@@ -40,9 +40,9 @@ struct KitchenGuide {
   std::map<std::string, IngredientSource> sources;  // by ingredient id
   // The upgrade shop's offers a player buys, most wanted first: more stoves, then more plates.
   std::vector<std::string> wishes = {};
-  // A cooked piece nobody took goes onto an empty plate named after it before it burns, where it
-  // waits for the next order of its dish (a plate keeps a bare main piece in this kitchen).
-  bool plateBeforeBurning = false;
+  // A plate keeps a bare main piece here: the player cooks ahead onto the empty plates named
+  // after a piece, where each waits for the next order of its dish.
+  bool stockPlates = false;
 };
 
 using K = IngredientSource::Kind;
