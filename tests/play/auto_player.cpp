@@ -586,7 +586,8 @@ Fit bestFit(const std::vector<std::vector<std::string>>& products,
 // A topping tap goes to the first waiting product of its holders that can take it, whichever
 // order that product was meant for; so a topping is put on only where, landing there, the
 // products as a whole suit the open orders better than before. A product with a topping that no
-// open order wants any more is thrown away (two quick taps), to free its holder.
+// open order wants any more is thrown away (two quick taps) once no holder of its kind is free:
+// a bin throw breaks a no-waste target, so only to free a holder for the next one.
 bool AutoPlayer::topProducts(const View& v, const std::vector<Order>& orders) {
   const ProductsGame* book = ProductsGame::instance;
   if (!book) return false;
@@ -616,7 +617,11 @@ bool AutoPlayer::topProducts(const View& v, const std::vector<Order>& orders) {
         return s && s->kind == K::Topping;
       });
     };
-    for (size_t i = 0; i < products.size(); ++i) {
+    const auto all = things(v, "holder", station);
+    const bool room = std::any_of(all.begin(), all.end(), [](const Json* h) {
+      return str((*h)["facts"], "state") == "empty" && (*h)["facts"].value("free", false);
+    });
+    for (size_t i = 0; i < products.size() && !room; ++i) {
       const bool wanted = std::any_of(recipes.begin(), recipes.end(),
                                       [&](const auto* r) { return within(products[i], *r); });
       const std::string item = str(*holders[i], "tap");
