@@ -158,8 +158,8 @@ inline const KitchenGuide& seafoodKitchen() {
           {"table3SkewerCucumber", {K::Topping, "Kitchen/Cucumber Tray", "Skewer Holder", 3}},
           {"TABLE3_JUICE", {K::Product, "", "Juice Holder", 0}},
       },
-      {"Crab Pot", "Octopus Stove", "Crab Plates", "Octopus Plates", "Skewer Plates",
-       "Ice Cream Machine", "Skewer Machine"},
+      {"Crab Pot", "Octopus Stove", "Skewer Plates", "Skewer Machine", "Crab Plates",
+       "Octopus Plates", "Ice Cream Machine"},
       true};
   return guide;
 }

@@ -57,17 +57,13 @@ constexpr bool kShortRoad = false;
 // below it; a job past it never ends.
 constexpr double kJobLimit = 900;
 
-// Why the seafood kitchen's jobs are lost. Its first jobs come before the coins of the first
-// offer; later ones ask for more likes than the player earns while skewers and ice cream with
-// their toppings come from one machine each.
+// Why the seafood kitchen's jobs are lost: all come early on its road, while the kitchen has one
+// octopus stove and one holder a machine, before the coins for more.
 constexpr const char* kSeafoodAngry =
     "a customer turns angry before the dish comes, and the job allows none";
 constexpr const char* kSeafoodBeforeShop =
-    "customers turn angry waiting, with one crab pot, one octopus stove and one holder a "
-    "machine, before the coins of the first offer";
-constexpr const char* kSeafoodTooSlow =
-    "customers turn angry waiting, most of them for skewers or ice cream with toppings, and too "
-    "few are served in time for the target";
+    "too few likes: customers turn angry waiting, with one octopus stove and one holder a "
+    "machine, before the coins for more";
 
 // Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
 // still lost: a win here fails the test, so the list is mended as the player learns.
@@ -90,11 +86,6 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{65, 2}, kSeafoodAngry},
     {{67, 2}, kSeafoodAngry},
     {{73, 3}, kSeafoodAngry},
-    {{75, 3}, kSeafoodTooSlow},
-    {{77, 2}, kSeafoodAngry},
-    {{78, 3}, kSeafoodTooSlow},
-    {{81, 3}, kSeafoodTooSlow},
-    {{82, 2}, kSeafoodTooSlow},
     {{139, 2}, "a customer turns angry before the dish comes, and the job allows none"},
     {{141, 3}, "customers run out of patience before their dishes come"},
     {{142, 3}, "a customer turns angry before the dish comes, and the job allows none"},
