@@ -1,9 +1,11 @@
 #include "tests/play/auto_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "app/game_scenes.h"
 #include "data/game_constants.h"
@@ -27,6 +29,8 @@ constexpr double kStep = 0.2;
 // A tap on the same object is repeated only after this much game time: what it started (a piece
 // flying to a plate, a machine starting) shows on screen by then.
 constexpr double kTapSettle = 0.7;
+// Game time a raw piece takes from its tray to its stove, at the most.
+constexpr double kFlightSeconds = 1.5;
 // A customer whose patience bar is below this share gets a rescue item (the bar turns angry at
 // one half, which breaks a side target of no angry customer).
 constexpr double kRescueBelow = 0.56;
@@ -332,6 +336,7 @@ bool AutoPlayer::tap(const std::string& path) {
   auto last = lastTapAt_.find(path);
   if (last != lastTapAt_.end() && now_ - last->second < kTapSettle) return false;
   lastTapAt_[path] = now_;
+  if (trace_) std::cerr << "TAP " << now_ << " " << path << "\n";
   return driver_.execute("tap \"" + path + "\"").ok;
 }
 
@@ -503,10 +508,12 @@ bool AutoPlayer::makeInto(const View& v, const std::string& holders, const std::
 bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   std::map<std::string, int> wanted;  // by ingredient
   for (const Order& o : orders)
-    if (o.recipe->size() == 1)
-      if (const IngredientSource* s = source(o.recipe->front()); s && s->kind == K::Product) {
-        ++wanted[o.recipe->front()];
-      }
+    if (const std::string* product = servedProduct(*o.recipe)) ++wanted[*product];
+  // A product whose toppings go on in its holder is made ahead into every free holder: each of
+  // its orders starts from a plain one, and its machine is slower than a customer's patience.
+  for (const auto& [ingredient, s] : guide_.sources)
+    if (s.kind == K::Product && !s.tap.empty() && takesToppings(s.station))
+      wanted[ingredient] = std::numeric_limits<int>::max();
   for (const auto& [ingredient, count] : wanted) {
     const IngredientSource& s = *source(ingredient);
     if (s.tap.empty()) continue;  // it makes itself
@@ -589,10 +596,188 @@ bool AutoPlayer::flavourProducts(const View& v, const std::vector<Order>& orders
   return false;
 }
 
+// ---------------------------------------------------------------- toppings in the holders
+
+// The product a dish is, when it is one served from its holder: its recipe holds one product
+// and otherwise only what comes with it or the toppings put on it there.
+const std::string* AutoPlayer::servedProduct(const std::vector<std::string>& recipe) const {
+  const std::string* product = nullptr;
+  for (const std::string& i : recipe) {
+    const IngredientSource* s = source(i);
+    if (!s) return nullptr;
+    if (s->kind == K::Product) {
+      if (product) return nullptr;
+      product = &i;
+    } else if (s->kind != K::Comes && s->kind != K::Topping) {
+      return nullptr;
+    }
+  }
+  return product;
+}
+
+bool AutoPlayer::takesToppings(const std::string& holders) const {
+  return std::any_of(guide_.sources.begin(), guide_.sources.end(), [&](const auto& e) {
+    return e.second.kind == K::Topping && e.second.station == holders;
+  });
+}
+
+namespace {
+
+// How well the products waiting in one kind of holder suit the open orders: how many of them go
+// to an order whose recipe holds all that is on them, and how many toppings those still lack.
+struct Fit {
+  int suited = 0;
+  int lacking = 0;
+  bool betterThan(const Fit& o) const {
+    return suited != o.suited ? suited > o.suited : lacking < o.lacking;
+  }
+};
+
+// The best fit over every way of giving each product its own order (a few holders and orders:
+// trying them all is cheap).
+Fit bestFit(const std::vector<std::vector<std::string>>& products,
+            const std::vector<const std::vector<std::string>*>& recipes, size_t next,
+            std::vector<bool>& taken) {
+  if (next == products.size()) return {};
+  Fit best = bestFit(products, recipes, next + 1, taken);  // this one suits no order
+  for (size_t r = 0; r < recipes.size(); ++r) {
+    if (taken[r] || !within(products[next], *recipes[r])) continue;
+    taken[r] = true;
+    Fit f = bestFit(products, recipes, next + 1, taken);
+    taken[r] = false;
+    f.suited += 1;
+    f.lacking += int(recipes[r]->size() - products[next].size());
+    if (f.betterThan(best)) best = f;
+  }
+  return best;
+}
+
+Fit bestFit(const std::vector<std::vector<std::string>>& products,
+            const std::vector<const std::vector<std::string>*>& recipes) {
+  std::vector<bool> taken(recipes.size(), false);
+  return bestFit(products, recipes, 0, taken);
+}
+
+}  // namespace
+
+// A topping tap goes to the first waiting product of its holders that can take it, whichever
+// order that product was meant for; so a topping is put on only where, landing there, the
+// products as a whole suit the open orders better than before. A product with a topping that no
+// open order wants any more is thrown away (two quick taps) once no holder of its kind is free:
+// a bin throw breaks a no-waste target, so only to free a holder for the next one.
+bool AutoPlayer::topProducts(const View& v, const std::vector<Order>& orders) {
+  const ProductsGame* book = ProductsGame::instance;
+  if (!book) return false;
+  std::map<std::string, std::vector<std::pair<std::string, const IngredientSource*>>> toppings;
+  for (const auto& [ingredient, s] : guide_.sources)
+    if (s.kind == K::Topping) toppings[s.station].push_back({ingredient, &s});
+  for (const auto& [station, trays] : toppings) {
+    // The ready products in their holders' order, as what is on each.
+    std::vector<const Json*> holders;
+    std::vector<std::vector<std::string>> products;
+    for (const Json* h : things(v, "holder", station)) {
+      if (str((*h)["facts"], "state") != "ready") continue;
+      const std::vector<std::string>* on =
+          book->getIngridientsList(str((*h)["facts"], "dish"), guide_.restaurant);
+      if (!on) continue;
+      holders.push_back(h);
+      products.push_back(*on);
+    }
+    if (products.empty()) continue;
+    std::vector<const std::vector<std::string>*> recipes;
+    for (const Order& o : orders)
+      if (servedProduct(*o.recipe)) recipes.push_back(o.recipe);
+
+    const auto topped = [&](const std::vector<std::string>& on) {
+      return std::any_of(on.begin(), on.end(), [&](const std::string& i) {
+        const IngredientSource* s = source(i);
+        return s && s->kind == K::Topping;
+      });
+    };
+    const auto all = things(v, "holder", station);
+    const bool room = std::any_of(all.begin(), all.end(), [](const Json* h) {
+      return str((*h)["facts"], "state") == "empty" && (*h)["facts"].value("free", false);
+    });
+    for (size_t i = 0; i < products.size() && !room; ++i) {
+      const bool wanted = std::any_of(recipes.begin(), recipes.end(),
+                                      [&](const auto* r) { return within(products[i], *r); });
+      const std::string item = str(*holders[i], "tap");
+      if (wanted || !topped(products[i]) || item.empty()) continue;
+      lastTapAt_.erase(item);
+      tap(item);
+      lastTapAt_.erase(item);
+      return tap(item);
+    }
+
+    const Fit now = bestFit(products, recipes);
+    for (const auto& [ingredient, tray] : trays) {
+      // The product it would land on: the first without a topping of its step.
+      size_t lands = products.size();
+      for (size_t i = 0; i < products.size() && lands == products.size(); ++i) {
+        const bool full = std::any_of(products[i].begin(), products[i].end(), [&](const auto& on) {
+          const IngredientSource* s = source(on);
+          return s && s->kind == K::Topping && s->step == tray->step;
+        });
+        if (!full) lands = i;
+      }
+      if (lands == products.size()) continue;
+      std::vector<std::vector<std::string>> after = products;
+      after[lands].push_back(ingredient);
+      if (bestFit(after, recipes).betterThan(now) && tap(tray->tap)) return true;
+    }
+  }
+  return false;
+}
+
 bool AutoPlayer::clearBurnt(const View& v) {
   for (const Json* s : things(v, "stove"))
     if (str((*s)["facts"], "state") == "burnt" && !str(*s, "tap").empty() && tap(str(*s, "tap")))
       return true;
+  return false;
+}
+
+// How many plates named after `ingredient` (a crab's "Crab Plate") stand empty.
+int AutoPlayer::emptyOwnPlates(const View& v, const std::string& ingredient) const {
+  const std::string words = ProductsGame::ingredientWords(ingredient) + " ";
+  int empty = 0;
+  for (const Json* p : things(v, "plate")) {
+    std::string label = str(*p, "label");
+    std::transform(label.begin(), label.end(), label.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (startsWith(label, words) && str((*p)["facts"], "state") == "empty") ++empty;
+  }
+  return empty;
+}
+
+// Where a plate keeps a bare main piece, the stoves cook ahead for every empty plate of the
+// piece's own, and a cooked piece nobody took goes onto one at once: it waits there for the next
+// order of its dish, its stove is free for the next, and nothing burns into the bin (a bin throw
+// breaks a no-waste target).
+bool AutoPlayer::stockPlates(const View& v) {
+  // Only while the day runs with customers who lose patience: a tutorial's customers wait (their
+  // bar stands still) and its steps want their own taps.
+  const auto customers = things(v, "customer");
+  if (!guide_.stockPlates || customers.empty() ||
+      std::any_of(customers.begin(), customers.end(),
+                  [](const Json* c) { return (*c)["facts"].value("frozen", false); }))
+    return false;
+  for (const auto& [ingredient, s] : guide_.sources) {
+    if (s.kind != K::Cooked) continue;
+    const int room = emptyOwnPlates(v, ingredient);
+    if (room == 0) continue;
+    for (const Json* st : things(v, "stove", s.station)) {
+      const std::string state = str((*st)["facts"], "state");
+      if ((state == "cooked" || state == "burning") && cooks(*st, ingredient) &&
+          !str(*st, "tap").empty() && tap(str(*st, "tap")))
+        return true;
+    }
+    // A raw piece shows on its stove only once it has flown there: one at a time, or a piece
+    // that finds no stove is thrown away.
+    const auto last = lastTapAt_.find(s.tap);
+    if (last != lastTapAt_.end() && now_ - last->second < kFlightSeconds) continue;
+    if (onTheWay(v, ingredient) < room)
+      if (const std::string raw = rawPieceTap(v, s); !raw.empty() && tap(raw)) return true;
+  }
   return false;
 }
 
@@ -710,8 +895,14 @@ bool AutoPlayer::buildPlates(const View& v, const std::vector<Order>& orders) {
     const Order* target = orderFor(on);
     const std::string plateTap = str(*plate, "tap");
     if (!target) {
-      // Nobody wants what lies on it any more: two taps throw it away.
-      if (on.empty() || plateTap.empty()) continue;
+      // Nobody wants what lies on it any more: two taps throw it away. A bare main piece (the
+      // extra crab a bigger pot gives) is kept: every dish of its plate starts so, and a bin
+      // throw breaks a job's no-waste target.
+      const bool bare = std::all_of(on.begin(), on.end(), [&](const std::string& i) {
+        const IngredientSource* s = source(i);
+        return s && (s->kind == K::Plate || s->kind == K::Cooked);
+      });
+      if (on.empty() || bare || plateTap.empty()) continue;
       lastTapAt_.erase(plateTap);
       tap(plateTap);
       lastTapAt_.erase(plateTap);
@@ -785,9 +976,9 @@ bool AutoPlayer::sendCookedToHolders(const View& v) {
 bool AutoPlayer::act(const View& v) {
   if (handleDialog(v)) return true;
   const std::vector<Order> orders = openOrders(v);
-  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || sendCookedToHolders(v) ||
-         buildPlates(v, orders) || cookAhead(v, orders) || makeProducts(v, orders) ||
-         flavourProducts(v, orders) || followHint(v);
+  return rescue(v) || clearBurnt(v) || serveReady(v, orders) || topProducts(v, orders) ||
+         sendCookedToHolders(v) || buildPlates(v, orders) || cookAhead(v, orders) ||
+         stockPlates(v) || makeProducts(v, orders) || flavourProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

@@ -124,9 +124,14 @@ class AutoPlayer {
   bool makeAddOns(const View& v, const std::vector<Order>& orders);
   bool makeInto(const View& v, const std::string& holders, const std::string& maker, int wanted);
   bool flavourProducts(const View& v, const std::vector<Order>& orders);
+  bool topProducts(const View& v, const std::vector<Order>& orders);
+  const std::string* servedProduct(const std::vector<std::string>& recipe) const;
+  bool takesToppings(const std::string& holders) const;
   bool buildPlates(const View& v, const std::vector<Order>& orders);
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);
+  bool stockPlates(const View& v);
+  int emptyOwnPlates(const View& v, const std::string& ingredient) const;
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
   std::string rawPieceTap(const View& v, const IngredientSource& s) const;

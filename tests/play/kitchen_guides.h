@@ -24,6 +24,9 @@ struct IngredientSource {
     Flavour,  // a tap on the button `tap` flavours the first plain product standing in a holder
               // labelled `station`...; the product is the recipe's other ingredient, made by a
               // tap on the piece `holder` standing in each of its machines
+    Topping,  // a tap on the tray `tap` puts it on the first product waiting in a holder labelled
+              // `station`... that can take it: one that has none of the toppings of the same
+              // `step` (a cup takes one topping, a skewer one of each vegetable)
   };
   Kind kind;
   std::string tap;
@@ -47,6 +50,9 @@ struct KitchenGuide {
   // Out of candies, ten more for gems in the level: worth it where the orders come in rushes
   // that outpace the stations.
   bool buysCandies = false;
+  // A plate keeps a bare main piece here: the player cooks ahead onto the empty plates named
+  // after a piece, where each waits for the next order of its dish.
+  bool stockPlates = false;
 };
 
 using K = IngredientSource::Kind;
@@ -139,8 +145,7 @@ inline const KitchenGuide& bakeryKitchen() {
   return guide;
 }
 
-// The seafood kitchen's toppings (ice cream's and the skewer's) go onto a product already in its
-// holder; the player has no hand for that yet, so those orders stay beyond it.
+// The seafood kitchen's ice cream and skewers wait in their holders, where their toppings go on.
 inline const KitchenGuide& seafoodKitchen() {
   static const KitchenGuide guide{
       3,
@@ -157,9 +162,19 @@ inline const KitchenGuide& seafoodKitchen() {
           {"table3IceCream", {K::Product, "Kitchen/Ice Cream Machine", "Cup Holder", 0}},
           {"table3Skewer", {K::Product, "Kitchen/Skewer Machine", "Skewer Holder", 0}},
           {"table3skewerPlate", {K::Comes, "", "", 0}},
+          {"table3IceCream_Biscuits", {K::Topping, "Kitchen/Biscuits Tray", "Cup Holder", 1}},
+          {"table3IceCream_Cream", {K::Topping, "Kitchen/Cream Tray", "Cup Holder", 1}},
+          {"table3IceCream_Cheery", {K::Topping, "Kitchen/Cherry Tray", "Cup Holder", 1}},
+          {"table3SkewerTomato", {K::Topping, "Kitchen/Tomato Tray", "Skewer Holder", 1}},
+          {"table3SkewerOnion", {K::Topping, "Kitchen/Onion Tray", "Skewer Holder", 2}},
+          {"table3SkewerCucumber", {K::Topping, "Kitchen/Cucumber Tray", "Skewer Holder", 3}},
           {"TABLE3_JUICE", {K::Product, "", "Juice Holder", 0}},
       },
-      {"Octopus Stove"}};
+      {"Crab Pot", "Octopus Stove", "Skewer Plates", "Skewer Machine", "Crab Plates",
+       "Octopus Plates", "Ice Cream Machine"},
+      /*platesThrowAway=*/true,
+      /*buysCandies=*/false,
+      /*stockPlates=*/true};
   return guide;
 }
 

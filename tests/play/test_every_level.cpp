@@ -59,15 +59,13 @@ constexpr bool kShortRoad = false;
 // below it; a job past it never ends.
 constexpr double kJobLimit = 900;
 
-// Why the seafood kitchen's jobs are lost: the toppings go onto a cup or skewer already in its
-// holder, and a finished skewer or cup stays on its machine until it is sent to a holder; the
-// player has neither hand yet. Its first jobs are lost on patience with one crab pot and plate.
-constexpr const char* kSeafoodToppings =
-    "ice cream or skewer toppings, which go onto the product in its holder";
-constexpr const char* kSeafoodMachineProducts =
-    "a finished skewer or ice cream stays on its machine: the player never sends it to a holder";
-constexpr const char* kSeafoodOneCrabPot =
-    "customers lose patience with one crab pot and one crab plate, before coins for the shop";
+// Why the seafood kitchen's jobs are lost: all come early on its road, while the kitchen has one
+// octopus stove and one holder a machine, before the coins for more.
+constexpr const char* kSeafoodAngry =
+    "a customer turns angry before the dish comes, and the job allows none";
+constexpr const char* kSeafoodBeforeShop =
+    "too few likes: customers turn angry waiting, with one octopus stove and one holder a "
+    "machine, before the coins for more";
 
 // Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
 // still lost: a win here fails the test, so the list is mended as the player learns.
@@ -77,101 +75,14 @@ const std::map<std::pair<int, int>, const char*> kNotWonYet = {
     {{39, 2},
      "seven barbecues and three vegetables for seven customers on one grill stove, with the "
      "coins of the taco stove spent"},
-    {{57, 3}, kSeafoodOneCrabPot},
-    {{58, 2}, kSeafoodOneCrabPot},
-    {{59, 1}, kSeafoodOneCrabPot},
-    {{60, 1}, kSeafoodMachineProducts},
-    {{60, 3}, kSeafoodMachineProducts},
-    {{61, 1}, kSeafoodMachineProducts},
-    {{61, 2}, kSeafoodMachineProducts},
-    {{62, 1}, kSeafoodMachineProducts},
-    {{63, 3}, kSeafoodMachineProducts},
-    {{64, 1}, kSeafoodToppings},
-    {{64, 2}, kSeafoodToppings},
-    {{64, 3}, kSeafoodToppings},
-    {{65, 2}, kSeafoodToppings},
-    {{66, 1}, kSeafoodToppings},
-    {{66, 3}, kSeafoodToppings},
-    {{67, 1}, kSeafoodToppings},
-    {{67, 2}, kSeafoodToppings},
-    {{67, 3}, kSeafoodToppings},
-    {{68, 1}, kSeafoodToppings},
-    {{68, 2}, kSeafoodToppings},
-    {{68, 3}, kSeafoodToppings},
-    {{69, 2}, kSeafoodToppings},
-    {{70, 2}, kSeafoodToppings},
-    {{71, 1}, kSeafoodToppings},
-    {{71, 2}, kSeafoodToppings},
-    {{72, 1}, kSeafoodToppings},
-    {{72, 2}, kSeafoodToppings},
-    {{72, 3}, kSeafoodToppings},
-    {{73, 1}, kSeafoodToppings},
-    {{73, 2}, kSeafoodToppings},
-    {{73, 3}, kSeafoodToppings},
-    {{74, 1}, kSeafoodToppings},
-    {{74, 2}, kSeafoodToppings},
-    {{74, 3}, kSeafoodToppings},
-    {{75, 2}, kSeafoodToppings},
-    {{75, 3}, kSeafoodToppings},
-    {{76, 1}, kSeafoodToppings},
-    {{76, 2}, kSeafoodToppings},
-    {{76, 3}, kSeafoodToppings},
-    {{77, 1}, kSeafoodToppings},
-    {{77, 2}, kSeafoodToppings},
-    {{77, 3}, kSeafoodToppings},
-    {{78, 1}, kSeafoodToppings},
-    {{78, 2}, kSeafoodToppings},
-    {{78, 3}, kSeafoodToppings},
-    {{79, 2}, kSeafoodToppings},
-    {{79, 3}, kSeafoodToppings},
-    {{80, 1}, kSeafoodToppings},
-    {{80, 2}, kSeafoodToppings},
-    {{80, 3}, kSeafoodToppings},
-    {{81, 1}, kSeafoodToppings},
-    {{81, 2}, kSeafoodToppings},
-    {{81, 3}, kSeafoodToppings},
-    {{82, 1}, kSeafoodToppings},
-    {{82, 2}, kSeafoodToppings},
-    {{82, 3}, kSeafoodToppings},
-    {{83, 1}, kSeafoodToppings},
-    {{83, 2}, kSeafoodToppings},
-    {{83, 3}, kSeafoodToppings},
-    {{84, 1}, kSeafoodToppings},
-    {{84, 2}, kSeafoodToppings},
-    {{84, 3}, kSeafoodToppings},
-    {{85, 1}, kSeafoodToppings},
-    {{85, 2}, kSeafoodToppings},
-    {{85, 3}, kSeafoodToppings},
-    {{86, 1}, kSeafoodToppings},
-    {{86, 2}, kSeafoodToppings},
-    {{86, 3}, kSeafoodToppings},
-    {{87, 1}, kSeafoodToppings},
-    {{87, 2}, kSeafoodToppings},
-    {{87, 3}, kSeafoodToppings},
-    {{88, 1}, kSeafoodToppings},
-    {{88, 2}, kSeafoodToppings},
-    {{88, 3}, kSeafoodToppings},
-    {{89, 1}, kSeafoodToppings},
-    {{89, 2}, kSeafoodToppings},
-    {{89, 3}, kSeafoodToppings},
-    {{90, 1}, kSeafoodToppings},
-    {{90, 2}, kSeafoodToppings},
-    {{90, 3}, kSeafoodToppings},
-    {{91, 1}, kSeafoodToppings},
-    {{91, 2}, kSeafoodToppings},
-    {{91, 3}, kSeafoodToppings},
-    {{92, 1}, kSeafoodToppings},
-    {{92, 2}, kSeafoodToppings},
-    {{92, 3}, kSeafoodToppings},
-    {{93, 1}, kSeafoodToppings},
-    {{93, 2}, kSeafoodToppings},
-    {{93, 3}, kSeafoodToppings},
-    {{94, 1}, kSeafoodToppings},
-    {{94, 2}, kSeafoodToppings},
-    {{94, 3}, kSeafoodToppings},
-    {{95, 1}, kSeafoodToppings},
-    {{95, 2}, kSeafoodToppings},
-    {{95, 3}, kSeafoodToppings},
+    {{57, 3}, kSeafoodBeforeShop},
+    {{58, 2}, kSeafoodAngry},
+    {{59, 1}, kSeafoodBeforeShop},
+    {{60, 3}, kSeafoodBeforeShop},
+    {{63, 3}, kSeafoodBeforeShop},
+    {{65, 2}, kSeafoodAngry},
+    {{67, 2}, kSeafoodAngry},
+    {{73, 3}, kSeafoodAngry},
 };
 
 // The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
@@ -255,19 +166,15 @@ struct Arrival {
   bool tutorial;
 };
 
-// What a win of the job stores for the road to go on, when the player could not win it: its
-// progress, and on the event road the energy the loss took (a win takes none), as its losses
-// would otherwise leave the event map's level buttons asking for energy before the shop opens.
-void recordWin(platform::PrefStore& store, const Save& before, const Restaurant& r, int level,
-               int job) {
-  if (r.eventMap) {
-    const std::string energy(C::totalEnergy);
-    const auto e = before.find(energy);
-    const int* was = e == before.end() ? nullptr : std::get_if<int>(&e->second);
-    if (was)
-      store.setInt(energy, *was);
-    else
-      store.deleteKey(energy);
+// What a win of the job stores for the road to go on, when the player could not win it. A win
+// costs no energy, so the energy the loss took comes back: else a few losses in a row leave the
+// map refusing every level, and no shopping happens for the rest of the road.
+void recordWin(platform::PrefStore& store, const Restaurant& r, int level, int job,
+               const Save& before) {
+  if (const auto energy = before.find(std::string(C::totalEnergy)); energy != before.end()) {
+    if (const int* value = std::get_if<int>(&energy->second)) store.setInt(C::totalEnergy, *value);
+  } else {
+    store.deleteKey(C::totalEnergy);
   }
   const std::string reached =
       std::string(C::levelNumber) + (r.eventMap ? std::string(C::events) : std::string());
@@ -377,7 +284,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
         ADD_FAILURE() << jobName(level, job) << " not won: " << describe(outcome) << "\n"
                       << outcome.screen;
       }
-      if (outcome.end != JobOutcome::End::Won) recordWin(store, arrival.save, r, level, job);
+      if (outcome.end != JobOutcome::End::Won) recordWin(store, r, level, job, arrival.save);
       arrivals.push_back(std::move(arrival));
     }
   }
