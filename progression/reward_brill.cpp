@@ -141,7 +141,9 @@ void RewardBrill::ClaimReward() {
   } else if (level && scondeChanceboost) {
     level->rewardSecondChanceVideo();
     LogFirebaseEvent(RewardType::SecondChanceRv);
-  } else {
+  } else if (!dailyAchievementManager && !isCoinsReward) {
+    // The card refresh and the coins below are extras, not targets: only a button with neither
+    // pays nothing.
     platform::log("RewardBrill: a video reward with no target pays nothing");
   }
 

@@ -12,6 +12,7 @@
 #include "kitchen/ui_manager.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "progression/free_gem_reward_handler.h"
@@ -202,6 +203,24 @@ TEST(RewardBrillClaim, ACoinsAmountStoredBelowZeroIsNeverADebit) {
   rig.prefs.freeCoins = -5;
   rig.button->ClaimReward();
   EXPECT_EQ(coins(), 10);
+}
+
+// A refresh button has no target of the nine: its video still pays (the refresh), so the log
+// does not say it paid nothing; a button with neither target nor extra does.
+TEST(RewardBrillClaim, OnlyAButtonWithNeitherTargetNorExtraLogsThatItPaysNothing) {
+  constexpr const char* kNothing = "RewardBrill: a video reward with no target pays nothing";
+  Rig rig;
+  auto* card = rig.root.addComponent<FakeCard>();
+  rig.button->dailyAchievementManager = rig.root.addComponent<FakeDailyList>();
+  rig.button->SetAchievement(card);
+  rig.engine.runFrame();
+  platform::clearLogHistory();
+  rig.button->ClaimReward();
+  EXPECT_EQ(card->refreshed, 1);
+  EXPECT_FALSE(platform::logContains(kNothing));
+  rig.button->dailyAchievementManager = {};
+  rig.button->ClaimReward();
+  EXPECT_TRUE(platform::logContains(kNothing));
 }
 
 TEST(RewardBrillClaim, ACardRefreshWithNoCardIsSkipped) {
