@@ -277,6 +277,7 @@ constexpr Vec3 kDiamondDialogGemsAt = {0, 40, 0};
 constexpr SpecialOffer::BundleContents kSpecialBundle = {1, 1, 0, 1, 1, 1, 500, 150, 60};
 constexpr SpecialOffer::BundleContents kGoldenBundle = {8, 8, 10, 8, 8, 8, 9000, 500, 1200};
 constexpr double kBundleOfferAfter = 1;  // seconds after the map starts
+constexpr double kTicketTipAfter = 0.3;  // the ticket pass's first tip, at the earliest
 // ---- The daily reward calendar (level map only): its 14 day cells in day order, as (type,
 // amount, picture). Only "Candies" and "CupCake" cells pay, so every cell is one of those two.
 struct CalendarCell {
@@ -1197,7 +1198,7 @@ class Builder {
 
   // The pop-ups that open when the map starts take turns, in the order they are added; the key
   // level opens after the last. The order: the daily reward calendar, the bundle offer (1 s after
-  // the map starts at the earliest), the ticket pass's tip.
+  // the map starts at the earliest), the ticket pass's first tip (0.3 s at the earliest).
   void buildStartPopUps() {
     auto* popUps = object("MapStartPopUps", nullptr).addComponent<MapStartPopUps>();
     popUps->levelManager = hub_->levelManager;
@@ -1223,6 +1224,17 @@ class Builder {
                      SpecialOffer* s = o.get();
                      return s && s->halloweenOffer && s->halloweenOffer->activeInHierarchy();
                    }});
+    }
+    // The ticket pass's first tip points at its button, through the tutorial's frame.
+    if (TicketManager* pass = hub_->ticketManager.get()) {
+      pass->opensFirstTipItself = false;
+      platform::Ref<TicketManager> t = pass;
+      platform::Ref<GameObject> frame = tutorialFrame_;
+      popUps->add({"ticket pass tip", kTicketTipAfter, [t] { return t && t->wantsFirstTip(); },
+                   [t] {
+                     if (TicketManager* m = t.get()) m->showFirstTip();
+                   },
+                   [frame] { return frame && frame->activeInHierarchy(); }});
     }
   }
 

@@ -382,6 +382,11 @@ int TicketManager::claimedGolden() {
   return store().getInt(C::no_Claim_Rewards, 0);
 }
 
+bool TicketManager::wantsFirstTip() const {
+  return passRuns() && !intable && store().getInt(C::isSpriteDownloaded, 0) == 1 &&
+         store().getInt(C::eventBtnClickTutorial, 0) == 0;
+}
+
 void TicketManager::awake() {
   instance = this;
   services::TicketManager::install(this, *this);
@@ -474,7 +479,7 @@ void TicketManager::startMap() {
   if (passRuns()) {
     if (store().getInt(C::isSpriteDownloaded, 0) != 1)
       show(ticketBtn, false);
-    else if (store().getInt(C::eventBtnClickTutorial, 0) == 0)
+    else if (store().getInt(C::eventBtnClickTutorial, 0) == 0 && opensFirstTipItself)
       invoke("firstTip", 0.3);
   }
   thingsDoneinMap();

@@ -197,6 +197,9 @@ class TicketManager : public platform::Component,
   std::array<std::string, 3> itemSpritesInGift;
   platform::Ref<platform::GameObject> popup, itemsPopup, textPopup;
   platform::Ref<platform::Scrollbar> ticketScrollBar;
+  // Off where the map's start pop-ups take turns: the first tip then opens on its turn
+  // (showFirstTip) instead of 0.3 s after the map starts, so it never covers another pop-up.
+  bool opensFirstTipItself = true;
 
   // ---- Level face.
   platform::Ref<platform::GameObject> ticketPanel_Intable;
@@ -230,6 +233,10 @@ class TicketManager : public platform::Component,
 
   // ---- Called by the other screens.
   void thingsDoneinMap();
+  // The map's first tip (the ticket button) is due: the pass runs with its pictures and the tip
+  // was never shown.
+  bool wantsFirstTip() const;
+  void showFirstTip() { callMethod("firstTip"); }
   void PlayDesTicketParticle() override;
   void DisplayCollectedtickets() override;
   std::string getTicketSprite() const override { return ticketSprite; }
