@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 #include "app/game_scenes.h"
 #include "data/game_constants.h"
 #include "data/products_game.h"
 #include "kitchen/tutorial.h"
+#include "platform/random.h"
 #include "platform/screen_facts.h"
 #include "platform/ui.h"
 #include "shell/addressable_manager.h"
@@ -103,6 +105,9 @@ void GameLaunch::start(platform::PrefStore& save, std::optional<platform::PlayRe
   Tutorial::isTutorialCall = false;
   Tutorial::isTutorialCall2 = false;
   GameConstants::sceneName.clear();
+  // Every launch draws the same numbers, as a script run with `--seed 1` does: a job plays the
+  // same whichever jobs this process played before.
+  platform::random().seed(1);
   engine_ = std::make_unique<platform::Engine>(&save);
   GameOptions options;
   options.saveDir = launchFolder();
@@ -514,6 +519,10 @@ bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   for (const auto& [ingredient, s] : guide_.sources)
     if (s.kind == K::Product && !s.tap.empty() && takesToppings(s.station))
       wanted[ingredient] = std::numeric_limits<int>::max();
+  // Where a product keeps, one more than the orders want waits in a holder for the next.
+  if (guide_.makesAhead && startingAhead(v))
+    for (const auto& [ingredient, s] : guide_.sources)
+      if (s.kind == K::Product && !s.tap.empty()) ++wanted[ingredient];
   for (const auto& [ingredient, count] : wanted) {
     const IngredientSource& s = *source(ingredient);
     if (s.tap.empty()) continue;  // it makes itself
@@ -709,21 +718,37 @@ bool AutoPlayer::topProducts(const View& v, const std::vector<Order>& orders) {
       return tap(item);
     }
 
+    // What the products would be with `ingredient` from `tray` on: it lands on the first without
+    // a topping of its step; none when every product has one.
+    const auto toppedWith =
+        [&](const std::vector<std::vector<std::string>>& before, const std::string& ingredient,
+            const IngredientSource& tray) -> std::optional<std::vector<std::vector<std::string>>> {
+      for (size_t i = 0; i < before.size(); ++i) {
+        const bool full = std::any_of(before[i].begin(), before[i].end(), [&](const auto& on) {
+          const IngredientSource* s = source(on);
+          return s && s->kind == K::Topping && s->step == tray.step;
+        });
+        if (full) continue;
+        std::vector<std::vector<std::string>> after = before;
+        after[i].push_back(ingredient);
+        return after;
+      }
+      return std::nullopt;
+    };
     const Fit now = bestFit(products, recipes);
     for (const auto& [ingredient, tray] : trays) {
-      // The product it would land on: the first without a topping of its step.
-      size_t lands = products.size();
-      for (size_t i = 0; i < products.size() && lands == products.size(); ++i) {
-        const bool full = std::any_of(products[i].begin(), products[i].end(), [&](const auto& on) {
-          const IngredientSource* s = source(on);
-          return s && s->kind == K::Topping && s->step == tray->step;
-        });
-        if (!full) lands = i;
+      const auto after = toppedWith(products, ingredient, *tray);
+      if (after && bestFit(*after, recipes).betterThan(now) && tap(tray->tap)) return true;
+    }
+    // No single topping helps where the one a half-topped product lacks would land on a plain
+    // one ahead of it: then two toppings, the first on that plain product, make the dish there.
+    for (const auto& [first, firstTray] : trays) {
+      const auto after = toppedWith(products, first, *firstTray);
+      if (!after) continue;
+      for (const auto& [second, secondTray] : trays) {
+        const auto both = toppedWith(*after, second, *secondTray);
+        if (both && bestFit(*both, recipes).betterThan(now) && tap(firstTray->tap)) return true;
       }
-      if (lands == products.size()) continue;
-      std::vector<std::vector<std::string>> after = products;
-      after[lands].push_back(ingredient);
-      if (bestFit(after, recipes).betterThan(now) && tap(tray->tap)) return true;
     }
   }
   return false;
@@ -753,11 +778,17 @@ int AutoPlayer::emptyOwnPlates(const View& v, const std::string& ingredient) con
 // piece's own, and a cooked piece nobody took goes onto one at once: it waits there for the next
 // order of its dish, its stove is free for the next, and nothing burns into the bin (a bin throw
 // breaks a no-waste target).
+// A job's kitchen sets itself up in its first frames (a tap that lands before finds a tray
+// whose piece has no name yet), so cooking ahead of the customers waits a moment.
+bool AutoPlayer::startingAhead(const View& v) const {
+  return startsAhead_ && v.time >= kSetUpSeconds;
+}
+
 bool AutoPlayer::stockPlates(const View& v) {
   // Only while the day runs with customers who lose patience: a tutorial's customers wait (their
   // bar stands still) and its steps want their own taps.
   const auto customers = things(v, "customer");
-  if (!guide_.stockPlates || customers.empty() ||
+  if (!guide_.stockPlates || (customers.empty() && !startingAhead(v)) ||
       std::any_of(customers.begin(), customers.end(),
                   [](const Json* c) { return (*c)["facts"].value("frozen", false); }))
     return false;

@@ -92,10 +92,14 @@ class AutoPlayer {
   void setTrace(bool on) { trace_ = on; }
   // The gems the player saw on the map before the job: what it may spend in the level.
   void setGemsSeen(int gems) { gemsSeen_ = gems; }
+  // The job is no tutorial: the kitchen cooks ahead from its start, before the first customer
+  // comes (a tutorial's steps want their own taps).
+  void setStartsAhead(bool on) { startsAhead_ = on; }
 
  private:
   using Json = nlohmann::ordered_json;
-  static constexpr int kCandiesGems = 20;  // ten candies on their buy dialog
+  static constexpr int kCandiesGems = 20;       // ten candies on their buy dialog
+  static constexpr double kSetUpSeconds = 0.5;  // a job's first frames, its kitchen's set-up
   struct View {
     double time = 0;
     std::vector<std::string> dialogs;
@@ -131,6 +135,7 @@ class AutoPlayer {
   bool cookAhead(const View& v, const std::vector<Order>& orders);
   bool clearBurnt(const View& v);
   bool stockPlates(const View& v);
+  bool startingAhead(const View& v) const;
   int emptyOwnPlates(const View& v, const std::string& ingredient) const;
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
@@ -150,6 +155,7 @@ class AutoPlayer {
   std::map<std::string, double> lastTapAt_;  // path -> game time, to let a tap take effect
   double now_ = 0;
   bool trace_ = false;
+  bool startsAhead_ = false;
   int gemsSeen_ = 0;  // the gems the map showed before the job, less what the job spent
 };
 

@@ -53,6 +53,8 @@ struct KitchenGuide {
   // A plate keeps a bare main piece here: the player cooks ahead onto the empty plates named
   // after a piece, where each waits for the next order of its dish.
   bool stockPlates = false;
+  // A machine's product keeps in its holder here: one of each waits ahead of its orders.
+  bool makesAhead = false;
 };
 
 using K = IngredientSource::Kind;
@@ -111,7 +113,11 @@ inline const KitchenGuide& mexicanKitchen() {
           {"Table2 Elote", {K::Product, "Kitchen/Elote Machine", "Elote Holder", 0}},
           {"Table 2 OrangeJuice", {K::Product, "", "Juice Holder", 0}},
       },
-      {"Taco Stove", "Grill Stove"}};
+      {"Taco Stove", "Grill Stove"},
+      /*platesThrowAway=*/true,
+      /*buysCandies=*/false,
+      /*stockPlates=*/true,
+      /*makesAhead=*/true};
   return guide;
 }
 
@@ -173,7 +179,7 @@ inline const KitchenGuide& seafoodKitchen() {
       {"Crab Pot", "Octopus Stove", "Skewer Plates", "Skewer Machine", "Crab Plates",
        "Octopus Plates", "Ice Cream Machine"},
       /*platesThrowAway=*/true,
-      /*buysCandies=*/false,
+      /*buysCandies=*/true,
       /*stockPlates=*/true};
   return guide;
 }

@@ -70,19 +70,9 @@ constexpr const char* kSeafoodBeforeShop =
 // Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
 // still lost: a win here fails the test, so the list is mended as the player learns.
 const std::map<std::pair<int, int>, const char*> kNotWonYet = {
-    {{37, 1},
-     "three tacos and an elote in the first 20 s on one taco stove, before any coins for a second"},
-    {{39, 2},
-     "seven barbecues and three vegetables for seven customers on one grill stove, with the "
-     "coins of the taco stove spent"},
     {{57, 3}, kSeafoodBeforeShop},
     {{58, 2}, kSeafoodAngry},
     {{59, 1}, kSeafoodBeforeShop},
-    {{60, 3}, kSeafoodBeforeShop},
-    {{63, 3}, kSeafoodBeforeShop},
-    {{65, 2}, kSeafoodAngry},
-    {{67, 2}, kSeafoodAngry},
-    {{73, 3}, kSeafoodAngry},
 };
 
 // The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
@@ -271,6 +261,7 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
         const char* traced = std::getenv("AUTOPLAY_TRACE");
         player.setTrace(traced && jobName(level, job) == traceName(traced));
         player.setGemsSeen(gemsSeen);
+        player.setStartsAhead(!tutorial);
         outcome = player.play(kJobLimit);
       }
       // A rescue item introduced on this job: its customer waits for the item.
