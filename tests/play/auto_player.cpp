@@ -510,6 +510,12 @@ bool AutoPlayer::makeInto(const View& v, const std::string& holders, const std::
   return coming < wanted && room && machineReady && tap(make);
 }
 
+// Whether what lies on a plate goes on to make a dish an open order wants.
+bool AutoPlayer::fitsAnOrder(const std::vector<std::string>& on, const std::vector<Order>& orders) {
+  return std::any_of(orders.begin(), orders.end(),
+                     [&](const Order& o) { return within(on, *o.recipe); });
+}
+
 bool AutoPlayer::makeProducts(const View& v, const std::vector<Order>& orders) {
   std::map<std::string, int> wanted;  // by ingredient
   for (const Order& o : orders)
@@ -540,6 +546,7 @@ bool AutoPlayer::makeAddOns(const View& v, const std::vector<Order>& orders) {
       needed += int(std::count(o.recipe->begin(), o.recipe->end(), ingredient));
     for (const Json* p : things(v, "plate")) {
       const auto on = ingredientsOf(*p);
+      if (!fitsAnOrder(on, orders)) continue;  // it waits for an order to come, not these
       needed -= int(std::count(on.begin(), on.end(), ingredient));
     }
     if (makeInto(v, s.holder, s.tap, needed)) return true;
@@ -812,6 +819,23 @@ bool AutoPlayer::stockPlates(const View& v) {
   return false;
 }
 
+// A cooked piece nobody took that has begun to burn goes onto an empty plate of its own while an
+// open order still wants one, rather than burning into the bin (a bin throw breaks a no-waste
+// target); with no order for it, a bare piece could only block its plate.
+bool AutoPlayer::saveBurning(const View& v, const std::vector<Order>& orders) {
+  for (const auto& [ingredient, s] : guide_.sources) {
+    const bool wanted = std::any_of(orders.begin(), orders.end(), [&](const Order& o) {
+      return std::count(o.recipe->begin(), o.recipe->end(), ingredient) > 0;
+    });
+    if (s.kind != K::Cooked || !wanted || emptyOwnPlates(v, ingredient) == 0) continue;
+    for (const Json* st : things(v, "stove", s.station))
+      if (str((*st)["facts"], "state") == "burning" && cooks(*st, ingredient) &&
+          !str(*st, "tap").empty() && tap(str(*st, "tap")))
+        return true;
+  }
+  return false;
+}
+
 // Whether a stove's piece is `ingredient`: by the words the stove shows, where one stove kind
 // cooks more than one thing.
 bool AutoPlayer::cooks(const Json& stove, const std::string& ingredient) const {
@@ -885,6 +909,7 @@ bool AutoPlayer::cookAhead(const View& v, const std::vector<Order>& orders) {
       needed += int(std::count(o.recipe->begin(), o.recipe->end(), ingredient));
     for (const Json* p : things(v, "plate")) {
       const auto on = ingredientsOf(*p);
+      if (!fitsAnOrder(on, orders)) continue;  // it waits for an order to come, not these
       needed -= int(std::count(on.begin(), on.end(), ingredient));
     }
     if (onTheWay(v, ingredient) >= needed) continue;
@@ -1009,7 +1034,8 @@ bool AutoPlayer::act(const View& v) {
   const std::vector<Order> orders = openOrders(v);
   return rescue(v) || clearBurnt(v) || serveReady(v, orders) || topProducts(v, orders) ||
          sendCookedToHolders(v) || buildPlates(v, orders) || cookAhead(v, orders) ||
-         stockPlates(v) || makeProducts(v, orders) || flavourProducts(v, orders) || followHint(v);
+         stockPlates(v) || saveBurning(v, orders) || makeProducts(v, orders) ||
+         flavourProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

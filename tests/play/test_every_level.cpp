@@ -4,8 +4,10 @@
 // The automatic player walks a restaurant's road as a player does: one saved game, the levels in
 // order, each job started as the map starts it, so each job finds the save a player arrives with
 // (the highest completed level one below, the level's earlier jobs done, the earlier one-shot
-// tutorial steps played). A job it cannot win is reported with its level, job and what stopped
-// it, and the road goes on from the save that job's win would have left.
+// tutorial steps played). A road past the first starts as a player who has played the levels
+// before: their tutorials done, and coins and gems saved from them. A job it cannot win is reported
+// with its level, job and what stopped it, and the road goes on from the save that job's win would
+// have left.
 //
 // The second pass starts each job again from the save it was played from, with nobody at the
 // kitchen, and waits for the loss screen, which must come within the job's clock or its
@@ -59,29 +61,12 @@ constexpr bool kShortRoad = false;
 // below it; a job past it never ends.
 constexpr double kJobLimit = 900;
 
-// Why the seafood kitchen's jobs are lost: all come early on its road, while the kitchen has one
-// octopus stove and one holder a machine, before the coins for more.
-constexpr const char* kSeafoodAngry =
-    "a customer turns angry before the dish comes, and the job allows none";
-constexpr const char* kSeafoodBeforeShop =
-    "too few likes: customers turn angry waiting, with one octopus stove and one holder a "
-    "machine, before the coins for more";
-
-// Jobs the player does not win yet, each with what it lacks. Each stays listed only while it is
-// still lost: a win here fails the test, so the list is mended as the player learns.
-const std::map<std::pair<int, int>, const char*> kNotWonYet = {
-    {{57, 3}, kSeafoodBeforeShop},
-    {{58, 2}, kSeafoodAngry},
-    {{59, 1}, kSeafoodBeforeShop},
+// What a player who has played the restaurants before has kept, at the least.
+struct Savings {
+  int coins;
+  int gems;
 };
-
-// The summer event's jobs not won yet. Its levels are the event map's, numbered apart from the
-// main map's, so they are listed apart.
-const std::map<std::pair<int, int>, const char*> kSummerNotWonYet = {
-    {{2, 2},
-     "six juices for five customers from the one juice machine, about 9 s a glass, before the "
-     "1200 coins of a second"},
-};
+constexpr Savings kSavedOnArrival{9000, 100};
 
 struct Restaurant {
   int number;
@@ -200,6 +185,10 @@ class EveryLevel : public ::testing::TestWithParam<Restaurant> {
     for (const char* flag : {"isCupCakeTutorialPlayed", "isCandiesTutorialPlayed",
                              "cupCakeTurorial", "candiesTurorial"})
       store.setInt(flag, 1);
+    // And with what those levels saved: the shortest road before, the burgers' 15 levels, leaves
+    // more than this (a new player's road starts with nothing).
+    store.setInt(C::totalCoins, kSavedOnArrival.coins);
+    store.setInt(C::totalGems, kSavedOnArrival.gems);
   }
 
   // A restaurant that ships as a content pack opens only once its pack is here. A player
@@ -266,15 +255,9 @@ TEST_P(EveryLevel, EveryJobIsWonAndLeftAloneEveryOrdinaryJobIsLost) {
       }
       // A rescue item introduced on this job: its customer waits for the item.
       if (rescueIntroductionsPlayed(store) != introducedBefore) arrival.tutorial = true;
-      const auto& notWonYet = r.eventMap ? kSummerNotWonYet : kNotWonYet;
-      const auto known = notWonYet.find({level, job});
-      if (known != notWonYet.end()) {
-        EXPECT_NE(outcome.end, JobOutcome::End::Won)
-            << jobName(level, job) << " is won now: take it off the list of jobs not won yet";
-      } else if (outcome.end != JobOutcome::End::Won) {
+      if (outcome.end != JobOutcome::End::Won)
         ADD_FAILURE() << jobName(level, job) << " not won: " << describe(outcome) << "\n"
                       << outcome.screen;
-      }
       if (outcome.end != JobOutcome::End::Won) recordWin(store, r, level, job, arrival.save);
       arrivals.push_back(std::move(arrival));
     }
