@@ -5,21 +5,23 @@
 // ClaimReward on the remembered button once the video has earned its reward, and only then.
 //
 // ClaimReward, the first target set wins:
-// | order | target                      | payout                                   | placement |
+// clang-format off
+// | order | target                      | payout                                   | placement      |
 // |-------|-----------------------------|------------------------------------------|----------------|
-// | 1     | gameComplete                | the level's coins once more              |
-// DoubleEarningRv| | 2     | multipleRewardedHandler     | the chain's current step | MultiFreeRv |
-// | 3     | shop, in a level            | time scale 0; shop's 3 gems + 2 here     | FreeGemsRv |
-// | 3     | shop, on the map            | 2 gems now + 2 by the fly-in             | FreeGemsRv |
-// | 4     | energyHandler               | the pop-up "x1" and 1 energy             | LifeRv | | 5
-// | dailyRewardHandler          | today's calendar reward doubled          | DailyRv        | | 6
-// | freegemsHandler             | the offer's 10 gems                      | FreeGemsRv     | | 7
-// | diamondBoxManager           | the open box doubled                     | DiamondBoxRv   | | 8
-// | uiManager + warning flag    | the warning's extra time or customers    | WarningRv      | | 9
-// | uiManager + 2nd-chance flag | the second chance                        | SecondChanceRv | Then,
-// whatever the target: the advertising-expert counter, the card refresh (with a card set; without
-// one it is logged and skipped) and a coins button's coins (free_coins_amount, below 0 counted as
-// 0).
+// | 1     | gameComplete                | the level's coins once more              | DoubleEarningRv|
+// | 2     | multipleRewardedHandler     | the chain's current step                 | MultiFreeRv    |
+// | 3     | shop, in a level            | time scale 0; shop's 3 gems + 2 here     | FreeGemsRv     |
+// | 3     | shop, on the map            | 2 gems now + 2 by the fly-in             | FreeGemsRv     |
+// | 4     | energyHandler               | the pop-up "x1" and 1 energy             | LifeRv         |
+// | 5     | dailyRewardHandler          | today's calendar reward doubled          | DailyRv        |
+// | 6     | freegemsHandler             | the offer's 10 gems                      | FreeGemsRv     |
+// | 7     | diamondBoxManager           | the open box doubled                     | DiamondBoxRv   |
+// | 8     | uiManager + warning flag    | the warning's extra time or customers    | WarningRv      |
+// | 9     | uiManager + 2nd-chance flag | the second chance                        | SecondChanceRv |
+// clang-format on
+// Then, whatever the target: the advertising-expert counter, the card refresh (with a card set;
+// without one it is logged and skipped) and a coins button's coins (free_coins_amount, below 0
+// counted as 0).
 #include <string_view>
 
 #include "kitchen/kitchen_fwd.h"
