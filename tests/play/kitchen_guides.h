@@ -220,6 +220,7 @@ inline const KitchenGuide& asianKitchen() {
 // slush nozzle fills a glass into its holder, where a flavour button flavours it. Each machine
 // has its own raw cup. In the event map's shop every machine offer gets its first step before any
 // gets its second, as each job leans on one station; the ice-cream machine's steps bring plates.
+// Candies calm the queue while one juice machine fills a glass at a time.
 inline const KitchenGuide& summerKitchen() {
   static const KitchenGuide guide{
       101,
@@ -238,7 +239,9 @@ inline const KitchenGuide& summerKitchen() {
            {K::Flavour, "Kitchen/Strawberry Button", "Slush Holder", 0}},
       },
       {"Ice Cream Machine", "Slush Machine", "Juice Machine", "Kebab Machine", "Ice Cream Machine",
-       "Slush Machine", "Kebab Machine", "Juice Machine"}};
+       "Slush Machine", "Kebab Machine", "Juice Machine"},
+      /*platesThrowAway=*/true,
+      /*buysCandies=*/true};
   return guide;
 }
 

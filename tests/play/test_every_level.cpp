@@ -5,7 +5,7 @@
 // order, each job started as the map starts it, so each job finds the save a player arrives with
 // (the highest completed level one below, the level's earlier jobs done, the earlier one-shot
 // tutorial steps played). A road past the first starts as a player who has played the levels
-// before: their tutorials done, and coins and gems saved from them. A job it cannot win is reported
+// before: their tutorials done, and gems saved from them. A job it cannot win is reported
 // with its level, job and what stopped it, and the road goes on from the save that job's win would
 // have left.
 //
@@ -61,12 +61,11 @@ constexpr bool kShortRoad = false;
 // below it; a job past it never ends.
 constexpr double kJobLimit = 900;
 
-// What a player who has played the restaurants before has kept, at the least.
-struct Savings {
-  int coins;
-  int gems;
-};
-constexpr Savings kSavedOnArrival{9000, 100};
+// What a player who has played the restaurants before brings, at the least: the gems of those
+// levels' rewards, for candies where the orders outrun a new kitchen's first stations. Their
+// coins stay out: they would buy the new kitchen's stations at once and leave its first
+// kitchen unplayed.
+constexpr int kGemsOnArrival = 100;
 
 struct Restaurant {
   int number;
@@ -185,10 +184,9 @@ class EveryLevel : public ::testing::TestWithParam<Restaurant> {
     for (const char* flag : {"isCupCakeTutorialPlayed", "isCandiesTutorialPlayed",
                              "cupCakeTurorial", "candiesTurorial"})
       store.setInt(flag, 1);
-    // And with what those levels saved: the shortest road before, the burgers' 15 levels, leaves
-    // more than this (a new player's road starts with nothing).
-    store.setInt(C::totalCoins, kSavedOnArrival.coins);
-    store.setInt(C::totalGems, kSavedOnArrival.gems);
+    // And with some of what those levels saved (the shortest road before, the burgers' 15
+    // levels, leaves 108 gems); a new player's road starts with nothing.
+    store.setInt(C::totalGems, kGemsOnArrival);
   }
 
   // A restaurant that ships as a content pack opens only once its pack is here. A player
