@@ -781,19 +781,20 @@ int AutoPlayer::emptyOwnPlates(const View& v, const std::string& ingredient) con
   return empty;
 }
 
-// Where a plate keeps a bare main piece, the stoves cook ahead for every empty plate of the
-// piece's own, and a cooked piece nobody took goes onto one at once: it waits there for the next
-// order of its dish, its stove is free for the next, and nothing burns into the bin (a bin throw
-// breaks a no-waste target).
 // A job's kitchen sets itself up in its first frames (a tap that lands before finds a tray
 // whose piece has no name yet), so cooking ahead of the customers waits a moment.
 bool AutoPlayer::startingAhead(const View& v) const {
   return startsAhead_ && v.time >= kSetUpSeconds;
 }
 
+// Where a plate keeps a bare main piece, the stoves cook ahead for every empty plate of the
+// piece's own, and a cooked piece nobody took goes onto one at once: it waits there for the next
+// order of its dish, its stove is free for the next, and nothing burns into the bin (a bin throw
+// breaks a no-waste target).
 bool AutoPlayer::stockPlates(const View& v) {
-  // Only while the day runs with customers who lose patience: a tutorial's customers wait (their
-  // bar stands still) and its steps want their own taps.
+  // Only while the day runs with customers who lose patience, or before the first of a job that
+  // is no tutorial: a tutorial's customers wait (their bar stands still) and its steps want their
+  // own taps.
   const auto customers = things(v, "customer");
   if (!guide_.stockPlates || (customers.empty() && !startingAhead(v)) ||
       std::any_of(customers.begin(), customers.end(),
