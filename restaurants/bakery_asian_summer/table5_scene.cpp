@@ -261,10 +261,7 @@ class Builder : LevelSceneKit {
     for (int r = 0; r < kPlatesPerKind; ++r) {
       auto* rice = plate<Table5_RicePlate>("Rice Plate", "ricePlate", kRiceDish,
                                            kRicePlateAt + Vec3{kPlateColumnStep * r, 0, 0}, r);
-      GameObject& ticket = object("Ticket", rice->gameObject(), rice->gameObject()->position());
-      rice->eventTicket = ticket.addComponent<Image>();
-      ticket.setActive(false);
-      rice->hasTicket = true;
+      carryTicket(*rice);
       auto* fish =
           plate<Table5_ChickenPlate>("Cuttlefish Plate", "cuttlefishPlate", kCuttlefishDish,
                                      kCuttlefishPlateAt + Vec3{kPlateColumnStep * r, 0, 0}, r);
