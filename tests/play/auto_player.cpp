@@ -820,23 +820,6 @@ bool AutoPlayer::stockPlates(const View& v) {
   return false;
 }
 
-// A cooked piece nobody took that has begun to burn goes onto an empty plate of its own while an
-// open order still wants one, rather than burning into the bin (a bin throw breaks a no-waste
-// target); with no order for it, a bare piece could only block its plate.
-bool AutoPlayer::saveBurning(const View& v, const std::vector<Order>& orders) {
-  for (const auto& [ingredient, s] : guide_.sources) {
-    const bool wanted = std::any_of(orders.begin(), orders.end(), [&](const Order& o) {
-      return std::count(o.recipe->begin(), o.recipe->end(), ingredient) > 0;
-    });
-    if (s.kind != K::Cooked || !wanted || emptyOwnPlates(v, ingredient) == 0) continue;
-    for (const Json* st : things(v, "stove", s.station))
-      if (str((*st)["facts"], "state") == "burning" && cooks(*st, ingredient) &&
-          !str(*st, "tap").empty() && tap(str(*st, "tap")))
-        return true;
-  }
-  return false;
-}
-
 // Whether a stove's piece is `ingredient`: by the words the stove shows, where one stove kind
 // cooks more than one thing.
 bool AutoPlayer::cooks(const Json& stove, const std::string& ingredient) const {
@@ -1035,8 +1018,7 @@ bool AutoPlayer::act(const View& v) {
   const std::vector<Order> orders = openOrders(v);
   return rescue(v) || clearBurnt(v) || serveReady(v, orders) || topProducts(v, orders) ||
          sendCookedToHolders(v) || buildPlates(v, orders) || cookAhead(v, orders) ||
-         stockPlates(v) || saveBurning(v, orders) || makeProducts(v, orders) ||
-         flavourProducts(v, orders) || followHint(v);
+         stockPlates(v) || makeProducts(v, orders) || flavourProducts(v, orders) || followHint(v);
 }
 
 // ---------------------------------------------------------------- the run

@@ -137,7 +137,6 @@ class AutoPlayer {
   bool stockPlates(const View& v);
   bool startingAhead(const View& v) const;
   static bool fitsAnOrder(const std::vector<std::string>& on, const std::vector<Order>& orders);
-  bool saveBurning(const View& v, const std::vector<Order>& orders);
   int emptyOwnPlates(const View& v, const std::string& ingredient) const;
   bool sendCookedToHolders(const View& v);
   int onTheWay(const View& v, const std::string& ingredient) const;
